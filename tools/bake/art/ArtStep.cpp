@@ -1,0 +1,43 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "bake/Baker.h"
+#include "bake/Steps.h"
+#include "bake/art/SvgSprites.h"
+
+namespace Bake {
+namespace {
+
+constexpr int ArtVersion = 1;
+constexpr std::string_view ArtPrefix = "Art/";
+
+void BakeFolder(JobFiles& files, const std::string& folder, const std::vector<std::string>& paths) {
+    if (!folder.starts_with(ArtPrefix)) throw std::runtime_error(paths.front() + " belongs in a folder below Art");
+
+    std::vector<AtlasSprite> sprites;
+    for (const std::string& path : paths) {
+        try {
+            std::ranges::move(DrawSvgSprites(files.Read(path), WithoutExtension(path).substr(ArtPrefix.size())),
+                              std::back_inserter(sprites));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
+        }
+    }
+    WriteAtlas(files, folder.substr(ArtPrefix.size()), sprites);
+}
+
+}  // namespace
+
+void AddArtJobs(Baker& baker) {
+    std::map<std::string, std::vector<std::string>> folders;
+    for (const std::string& path : baker.Claim("Art", ".svg")) folders[path.substr(0, path.rfind('/'))].push_back(path);
+
+    for (const auto& [folder, paths] : folders) {
+        baker.Add({.Name = folder, .Version = ArtVersion, .Arguments = paths, .Run = [folder, paths](JobFiles& files) {
+                       BakeFolder(files, folder, paths);
+                   }});
+    }
+}
+
+}  // namespace Bake

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bake/art/Atlas.h"
+
+namespace Bake {
+
+/// Draws the sprites of one SVG document. A plain document is the sprite `path`. One whose root has <symbol> children
+/// is a sheet: each is the sprite "<path>/<id>", and they share the document's definitions and style.
+///
+/// The viewBox gives the size in pixels. These attributes are read from the symbol, or else from the root:
+/// data-pivot="x y" (viewBox coordinates; the centre by default), data-border="left bottom right top",
+/// data-ppu (pixels per world unit) and data-scale (texels per pixel).
+std::vector<AtlasSprite> DrawSvgSprites(std::string_view svg, const std::string& path);
+
+}  // namespace Bake
