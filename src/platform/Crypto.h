@@ -13,9 +13,9 @@ struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr std::size_t AesKeySize = 32;
-inline constexpr std::size_t AesBlockSize = 16;
-inline constexpr std::size_t Sha1Size = 20;
+inline constexpr std::size_t AES_KEY_SIZE = 32;
+inline constexpr std::size_t AES_BLOCK_SIZE = 16;
+inline constexpr std::size_t SHA1_SIZE = 20;
 
 enum class Direction { Encrypt, Decrypt };
 
@@ -38,7 +38,7 @@ private:
 Bytes AesEncrypt(ByteView clear, ByteView key, ByteView iv);
 Bytes AesDecrypt(ByteView cipher, ByteView key, ByteView iv);
 
-std::array<std::uint8_t, Sha1Size> Sha1(ByteView data);
+std::array<std::uint8_t, SHA1_SIZE> Sha1(ByteView data);
 
 std::string ToBase64(ByteView data);
 /// White space is skipped; any other stray character, or a wrong length, throws.

@@ -11,7 +11,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr const char* Square =
+constexpr const char* SQUARE =
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><path d="M0 0h4v4z"/></svg>)";
 
 class BakerTest : public testing::Test {
@@ -60,10 +60,10 @@ TEST_F(BakerTest, FollowsAJobsVersionAndWhateverItRead) {
 }
 
 TEST_F(BakerTest, AnAtlasFollowsItsFolderAndStaleOutputsGo) {
-    mSource.Write("Art/Set/One.svg", Square);
+    mSource.Write("Art/Set/One.svg", SQUARE);
     mOut.Write("NotOurs.txt", "kept");
     Run();
-    mSource.Write("Art/Set/Two.svg", Square);
+    mSource.Write("Art/Set/Two.svg", SQUARE);
     Run();
     EXPECT_THAT(mOut.Read("Art/Set.atlas"), AllOf(HasSubstr("Set/One"), HasSubstr("Set/Two")));
 

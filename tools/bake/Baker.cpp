@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace Bake {
 namespace {
 
-constexpr const char* ManifestName = ".manifest";
+constexpr const char* MANIFEST_NAME = ".manifest";
 
 /// What the last run of a job used and made. The stamp is empty when it failed.
 struct Record {
@@ -140,7 +140,7 @@ void Baker::Add(Job job) {
 }
 
 Report Baker::Run(bool force) {
-    const Manifest before = ReadManifest(mOut / ManifestName);
+    const Manifest before = ReadManifest(mOut / MANIFEST_NAME);
     std::vector<Outcome> outcomes(mJobs.size());
     ForEachOnAllCores(mJobs.size(), [&](std::size_t index) {
         const auto previous = force ? before.end() : before.find(mJobs[index].Name);
@@ -174,7 +174,7 @@ Report Baker::Run(bool force) {
             if (!owners.contains(path)) fs::remove(mOut / path);
         }
     }
-    if (after != before) WriteFile(mOut / ManifestName, nlohmann::json(after).dump());
+    if (after != before) WriteFile(mOut / MANIFEST_NAME, nlohmann::json(after).dump());
     return report;
 }
 

@@ -12,9 +12,9 @@
 namespace Crypto {
 namespace {
 
-constexpr std::size_t Base64GroupBytes = 3;
-constexpr std::size_t Base64GroupDigits = 4;
-constexpr std::size_t Base64MaxPadding = 2;
+constexpr std::size_t BASE64_GROUP_BYTES = 3;
+constexpr std::size_t BASE64_GROUP_DIGITS = 4;
+constexpr std::size_t BASE64_MAX_PADDING = 2;
 
 void Require(bool succeeded, const char* message) {
     if (succeeded) return;
@@ -43,8 +43,8 @@ struct AesStream::State {
 };
 
 AesStream::AesStream(Direction direction, ByteView key, ByteView iv) : mState(std::make_unique<State>()) {
-    Require(key.size() == AesKeySize, "an AES-256 key has 32 bytes");
-    Require(iv.size() == AesBlockSize, "an AES initialisation vector has 16 bytes");
+    Require(key.size() == AES_KEY_SIZE, "an AES-256 key has 32 bytes");
+    Require(iv.size() == AES_BLOCK_SIZE, "an AES initialisation vector has 16 bytes");
     Require(mState->Context && EVP_CipherInit_ex(mState->Context.get(), EVP_aes_256_cbc(), nullptr, key.data(),
                                                  iv.data(), direction == Direction::Encrypt) == 1,
             "AES is not available");
@@ -54,7 +54,7 @@ AesStream::~AesStream() = default;
 
 Bytes AesStream::Update(ByteView piece) {
     const int size = CheckedSize(piece.size());
-    Bytes output(piece.size() + AesBlockSize);
+    Bytes output(piece.size() + AES_BLOCK_SIZE);
     int written = 0;
     Require(EVP_CipherUpdate(mState->Context.get(), output.data(), &written, piece.data(), size) == 1, "AES failed");
     output.resize(written);
@@ -62,7 +62,7 @@ Bytes AesStream::Update(ByteView piece) {
 }
 
 Bytes AesStream::Finish() {
-    Bytes output(AesBlockSize);
+    Bytes output(AES_BLOCK_SIZE);
     int written = 0;
     Require(EVP_CipherFinal_ex(mState->Context.get(), output.data(), &written) == 1,
             "the enciphered data is damaged, or the key is wrong");
@@ -78,8 +78,8 @@ Bytes AesDecrypt(ByteView cipher, ByteView key, ByteView iv) {
     return Transform(Direction::Decrypt, cipher, key, iv);
 }
 
-std::array<std::uint8_t, Sha1Size> Sha1(ByteView data) {
-    std::array<std::uint8_t, Sha1Size> digest{};
+std::array<std::uint8_t, SHA1_SIZE> Sha1(ByteView data) {
+    std::array<std::uint8_t, SHA1_SIZE> digest{};
     Require(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, EVP_sha1(), nullptr) == 1,
             "SHA-1 is not available");
     return digest;
@@ -88,7 +88,7 @@ std::array<std::uint8_t, Sha1Size> Sha1(ByteView data) {
 std::string ToBase64(ByteView data) {
     const int size = CheckedSize(data.size());
     // The spare group takes the terminator that the encoder adds.
-    Bytes text((data.size() / Base64GroupBytes + 2) * Base64GroupDigits);
+    Bytes text((data.size() / BASE64_GROUP_BYTES + 2) * BASE64_GROUP_DIGITS);
     text.resize(EVP_EncodeBlock(text.data(), data.data(), size));
     return std::string(AsText(text));
 }
@@ -100,11 +100,11 @@ Bytes FromBase64(std::string_view text) {
 
     const std::size_t paddingStart = std::min(digits.find('='), digits.size());
     const std::size_t padding = digits.size() - paddingStart;
-    Require(digits.size() % Base64GroupDigits == 0 && padding <= Base64MaxPadding &&
+    Require(digits.size() % BASE64_GROUP_DIGITS == 0 && padding <= BASE64_MAX_PADDING &&
                 digits.find_first_not_of('=', paddingStart) == std::string::npos,
             "not Base64 text");
 
-    Bytes data(digits.size() / Base64GroupDigits * Base64GroupBytes);
+    Bytes data(digits.size() / BASE64_GROUP_DIGITS * BASE64_GROUP_BYTES);
     const int written = EVP_DecodeBlock(data.data(), AsBytes(digits).data(), CheckedSize(digits.size()));
     Require(written == static_cast<int>(data.size()), "not Base64 text");
     data.resize(data.size() - padding);

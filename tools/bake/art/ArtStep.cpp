@@ -9,22 +9,22 @@
 namespace Bake {
 namespace {
 
-constexpr int ArtVersion = 1;
-constexpr std::string_view ArtPrefix = "Art/";
+constexpr int ART_VERSION = 1;
+constexpr std::string_view ART_PREFIX = "Art/";
 
 void BakeFolder(JobFiles& files, const std::string& folder, const std::vector<std::string>& paths) {
-    if (!folder.starts_with(ArtPrefix)) throw std::runtime_error(paths.front() + " belongs in a folder below Art");
+    if (!folder.starts_with(ART_PREFIX)) throw std::runtime_error(paths.front() + " belongs in a folder below Art");
 
     std::vector<AtlasSprite> sprites;
     for (const std::string& path : paths) {
         try {
-            std::ranges::move(DrawSvgSprites(files.Read(path), WithoutExtension(path).substr(ArtPrefix.size())),
+            std::ranges::move(DrawSvgSprites(files.Read(path), WithoutExtension(path).substr(ART_PREFIX.size())),
                               std::back_inserter(sprites));
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
         }
     }
-    WriteAtlas(files, folder.substr(ArtPrefix.size()), sprites);
+    WriteAtlas(files, folder.substr(ART_PREFIX.size()), sprites);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void AddArtJobs(Baker& baker) {
     for (const std::string& path : baker.Claim("Art", ".svg")) folders[path.substr(0, path.rfind('/'))].push_back(path);
 
     for (const auto& [folder, paths] : folders) {
-        baker.Add({.Name = folder, .Version = ArtVersion, .Arguments = paths, .Run = [folder, paths](JobFiles& files) {
+        baker.Add({.Name = folder, .Version = ART_VERSION, .Arguments = paths, .Run = [folder, paths](JobFiles& files) {
                        BakeFolder(files, folder, paths);
                    }});
     }

@@ -11,7 +11,7 @@
 namespace Bake {
 namespace {
 
-constexpr int PageWidthStep = 16;
+constexpr int PAGE_WIDTH_STEP = 16;
 
 /// A cell is a sprite with its extruded edge; its id is the sprite's index.
 struct Layout {
@@ -24,7 +24,7 @@ struct Layout {
 Layout Pack(std::vector<stbrp_rect> cells, int width) {
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
-    stbrp_init_target(&context, width, MaxPageSize, nodes.data(), width);
+    stbrp_init_target(&context, width, MAX_PAGE_SIZE, nodes.data(), width);
     stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size()));
 
     Layout layout;
@@ -39,9 +39,9 @@ Layout Pack(std::vector<stbrp_rect> cells, int width) {
 
 /// Takes what fits on the largest page, then looks for the narrower page that holds the same in the fewest texels.
 Layout FillPage(const std::vector<stbrp_rect>& cells) {
-    const Layout widest = Pack(cells, MaxPageSize);
+    const Layout widest = Pack(cells, MAX_PAGE_SIZE);
     Layout best = widest;
-    for (int width = MaxPageSize - PageWidthStep; width > 0; width -= PageWidthStep) {
+    for (int width = MAX_PAGE_SIZE - PAGE_WIDTH_STEP; width > 0; width -= PAGE_WIDTH_STEP) {
         Layout candidate = Pack(widest.Placed, width);
         if (candidate.LeftOver.empty() && candidate.Width * candidate.Height < best.Width * best.Height) {
             best = std::move(candidate);
@@ -53,9 +53,9 @@ Layout FillPage(const std::vector<stbrp_rect>& cells) {
 
 void PaintCell(Raster& page, const stbrp_rect& cell, const Raster& picture) {
     for (int y = 0; y < cell.h; ++y) {
-        const int row = std::clamp(y - ExtrudedEdge, 0, picture.Height() - 1);
+        const int row = std::clamp(y - EXTRUDED_EDGE, 0, picture.Height() - 1);
         for (int x = 0; x < cell.w; ++x) {
-            page.At(cell.x + x, cell.y + y) = picture.At(std::clamp(x - ExtrudedEdge, 0, picture.Width() - 1), row);
+            page.At(cell.x + x, cell.y + y) = picture.At(std::clamp(x - EXTRUDED_EDGE, 0, picture.Width() - 1), row);
         }
     }
 }
@@ -66,16 +66,16 @@ std::vector<stbrp_rect> CellsOf(const std::vector<AtlasSprite>& sprites) {
     for (const AtlasSprite& sprite : sprites) {
         const int width = sprite.Picture.Width();
         const int height = sprite.Picture.Height();
-        if (std::min(width, height) < 1 || std::max(width, height) > MaxSpriteSize) {
+        if (std::min(width, height) < 1 || std::max(width, height) > MAX_SPRITE_SIZE) {
             throw std::runtime_error(fmt::format("the sprite {} has {}x{} texels; a side may have 1 to {}", sprite.Path,
-                                                 width, height, MaxSpriteSize));
+                                                 width, height, MAX_SPRITE_SIZE));
         }
         if (!paths.insert(sprite.Path).second) throw std::runtime_error("two sprites are named " + sprite.Path);
 
         stbrp_rect cell{};
         cell.id = static_cast<int>(cells.size());
-        cell.w = width + 2 * ExtrudedEdge;
-        cell.h = height + 2 * ExtrudedEdge;
+        cell.w = width + 2 * EXTRUDED_EDGE;
+        cell.h = height + 2 * EXTRUDED_EDGE;
         cells.push_back(cell);
     }
     return cells;
@@ -95,7 +95,7 @@ void WriteAtlas(JobFiles& files, const std::string& folder, const std::vector<At
             PaintCell(page, cell, picture);
             entries[sprite.Path] = {
                 {"page", pages.size()},
-                {"rect", {cell.x + ExtrudedEdge, cell.y + ExtrudedEdge, picture.Width(), picture.Height()}},
+                {"rect", {cell.x + EXTRUDED_EDGE, cell.y + EXTRUDED_EDGE, picture.Width(), picture.Height()}},
                 {"size", sprite.Size},
                 {"pivot", sprite.Pivot},
                 {"border", sprite.Border},

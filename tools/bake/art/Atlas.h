@@ -10,10 +10,10 @@ namespace Bake {
 
 class JobFiles;
 
-inline constexpr int MaxPageSize = 2048;
+inline constexpr int MAX_PAGE_SIZE = 2048;
 /// Each sprite's edge is repeated this many texels outwards, so that filtering never picks up a neighbour.
-inline constexpr int ExtrudedEdge = 4;
-inline constexpr int MaxSpriteSize = MaxPageSize - 2 * ExtrudedEdge;
+inline constexpr int EXTRUDED_EDGE = 4;
+inline constexpr int MAX_SPRITE_SIZE = MAX_PAGE_SIZE - 2 * EXTRUDED_EDGE;
 
 /// A drawn sprite on its way into an atlas. Its measures are in pixels, however many texels the picture has.
 struct AtlasSprite {

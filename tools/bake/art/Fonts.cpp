@@ -17,7 +17,7 @@ struct Font {
     const char* SystemFile;
 };
 
-constexpr std::array Fonts{
+constexpr std::array FONTS{
     Font{"Fonts/Display.font", "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf"},
     Font{"Fonts/Body.font", "/usr/share/fonts/truetype/play/Play-Regular.ttf"},
     Font{"Fonts/BodyBold.font", "/usr/share/fonts/truetype/play/Play-Bold.ttf"},
@@ -32,7 +32,7 @@ void UseGameFontsOnly() {
     if (isDone) return;
 
     const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcConfigCreate(), FcConfigDestroy);
-    for (const Font& font : Fonts) {
+    for (const Font& font : FONTS) {
         if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(font.SystemFile))) {
             throw std::runtime_error(fmt::format("cannot read the font {}", font.SystemFile));
         }
@@ -42,7 +42,7 @@ void UseGameFontsOnly() {
 }
 
 void AddFontJobs(Baker& baker) {
-    for (const Font& font : Fonts) {
+    for (const Font& font : FONTS) {
         baker.Add({.Name = font.Output, .Arguments = {font.SystemFile}, .Run = [font](JobFiles& files) {
                        files.Write(font.Output, files.Read(font.SystemFile));
                    }});

@@ -106,10 +106,10 @@ AtlasSprite MakeSprite(const xmlNode* element, const std::string& path) {
     }
     const auto texels = [&](double pixels) {
         const double count = std::max(1.0, std::round(pixels * scale));
-        if (count > MaxSpriteSize) {
+        if (count > MAX_SPRITE_SIZE) {
             throw std::runtime_error(
                 fmt::format("{} has a side of {} texels; at most {} fit on a page, so lower data-scale", path, count,
-                            MaxSpriteSize));
+                            MAX_SPRITE_SIZE));
         }
         return static_cast<int>(count);
     };
