@@ -1,9 +1,8 @@
-#include "platform/Device.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/device/FileDescriptor.h"
 #include "support/ScratchFolder.h"

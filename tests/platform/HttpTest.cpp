@@ -1,8 +1,7 @@
-#include "platform/Http.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/Http.h"
 #include "support/LoopbackServer.h"
 #include "support/ScratchFolder.h"
 
@@ -21,7 +20,8 @@ Http::Response Fetch(const std::string& url, Http::Limits limits = {}) {
 
 TEST(Http, FollowsARedirectAndHandsOverAReplyOfAnyStatus) {
     const LoopbackServer server([](const std::string& target) {
-        return target == "/new" ? LoopbackServer::Reply("gone", 404) : LoopbackServer::Reply("", 302, "Location: /new\r\n");
+        return target == "/new" ? LoopbackServer::Reply("gone", 404)
+                                : LoopbackServer::Reply("", 302, "Location: /new\r\n");
     });
     const Http::Response response = Fetch(server.Origin() + "/old?zone=a%2Fb");
     EXPECT_TRUE(response.Arrived());

@@ -1,8 +1,7 @@
-#include "platform/Settings.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/Assets.h"
+#include "platform/Settings.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -41,16 +40,15 @@ TEST(Settings, AFaultIsNamedAndNoValueIsQuoted) {
     const Settings::Section<SampleSettings> sample("sample");
     const ScratchFolder folder;
     const std::pair<const char*, const char*> cases[] = {
-        {"{\"sample\":\n {\"Key\": \"SECRET}}", "line 2"},
-        {R"({"smaple": {"Key": "SECRET"}})", "smaple"},
-        {R"({"sample": {"Kye": "SECRET"}})", "Kye"},
-        {R"({"sample": {"Tries": "SECRET"}})", "sample/Tries"},
+        {"{\"sample\":\n {\"Key\": \"SECRET}}", "line 2"}, {R"({"smaple": {"Key": "SECRET"}})", "smaple"},
+        {R"({"sample": {"Kye": "SECRET"}})", "Kye"},       {R"({"sample": {"Tries": "SECRET"}})", "sample/Tries"},
         {R"(["SECRET"])", "expected an object"},
     };
     for (const auto& [text, named] : cases) {
         const auto file = folder.Write("mine.json", text);
-        EXPECT_THAT([&] { Settings::Load(file); }, ThrowsMessage<std::runtime_error>(AllOf(
-                                                       HasSubstr("mine.json"), HasSubstr(named), Not(HasSubstr("SECRET")))));
+        EXPECT_THAT([&] { Settings::Load(file); },
+                    ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr("mine.json"), HasSubstr(named), Not(HasSubstr("SECRET")))));
     }
     EXPECT_THAT([&] { Settings::Load(folder / "absent.json"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("absent.json")));

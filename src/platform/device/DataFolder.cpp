@@ -47,7 +47,8 @@ std::unique_ptr<FileDescriptor> TakeLock(const fs::path& folder) {
     auto lock = std::make_unique<FileDescriptor>(folder / LOCK_NAME, O_RDWR | O_CREAT);
     if (flock(lock->Value(), LOCK_EX | LOCK_NB) == 0) return lock;
     if (errno != EWOULDBLOCK) ThrowFileError("lock", folder / LOCK_NAME);
-    throw std::runtime_error(fmt::format("{} is already running on the data folder {}.", PRODUCT_NAME, folder.string()));
+    throw std::runtime_error(
+        fmt::format("{} is already running on the data folder {}.", PRODUCT_NAME, folder.string()));
 }
 
 bool IsIdentifier(const std::string& text) {
@@ -64,7 +65,8 @@ std::string LoadOrMakeIdentifier(const fs::path& folder, bool wasEmpty) {
         if (!exists || !IsIdentifier(copies.back())) toWrite.push_back(folder / name);
     }
     if (copies.empty()) {
-        if (!wasEmpty) Log::Warning("{} had no device identifier; a save made with another cannot be read", folder.string());
+        if (!wasEmpty)
+            Log::Warning("{} had no device identifier; a save made with another cannot be read", folder.string());
         copies.push_back(Crypto::ToHex(Crypto::RandomBytes(IDENTIFIER_BYTES)));
     }
 

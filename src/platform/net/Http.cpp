@@ -30,7 +30,8 @@ public:
     Transfer(const std::string& url, const Limits& limits) : mBodyLimit(limits.BodyBytes) {
         CURL* easy = mEasy.get();
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, fmt::format("{}/{}", Device::PRODUCT_NAME, Device::Version()).c_str());
+        curl_easy_setopt(easy, CURLOPT_USERAGENT,
+                         fmt::format("{}/{}", Device::PRODUCT_NAME, Device::Version()).c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http://") ? "http,https" : "https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
