@@ -51,6 +51,20 @@ TEST(SvgSprites, ASheetsSymbolsShareItsDefinitionsAndDefaults) {
     EXPECT_EQ(sprites[1].Picture.At(5, 3), (Texel{0, 0, 255, 255}));
 }
 
+TEST(SvgSprites, AnIncludeLendsItsSymbolsWithoutBakingThemAgain) {
+    const auto read = [](const std::string& path) {
+        EXPECT_EQ(path, "Art/Shared.svg");
+        return R"(<svg xmlns="http://www.w3.org/2000/svg"><style>.red { fill: #f00 }</style>
+            <symbol id="Dot" viewBox="0 0 1 1"><rect class="red" width="1" height="1"/></symbol></svg>)";
+    };
+    const auto sprites = Bake::DrawSvgSprites(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">
+        <defs data-include="Art/Shared.svg"/><use href="#Dot"/></svg>)",
+                                              "A/B", read);
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0].Path, "A/B");
+    EXPECT_EQ(sprites[0].Picture.At(2, 2), (Texel{255, 0, 0, 255}));
+}
+
 TEST(SvgSprites, TextIsSetInTheFontAskedFor) {
     const auto inkWidth = [](const std::string& family) {
         const Raster picture =

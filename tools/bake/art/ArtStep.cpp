@@ -15,10 +15,11 @@ constexpr std::string_view ART_PREFIX = "Art/";
 void BakeFolder(JobFiles& files, const std::string& folder, const std::vector<std::string>& paths) {
     if (!folder.starts_with(ART_PREFIX)) throw std::runtime_error(paths.front() + " belongs in a folder below Art");
 
+    const SvgReader read = [&files](const std::string& path) { return files.Read(path); };
     std::vector<AtlasSprite> sprites;
     for (const std::string& path : paths) {
         try {
-            std::ranges::move(DrawSvgSprites(files.Read(path), WithoutExtension(path).substr(ART_PREFIX.size())),
+            std::ranges::move(DrawSvgSprites(read(path), WithoutExtension(path).substr(ART_PREFIX.size()), read),
                               std::back_inserter(sprites));
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: {}", path, error.what()));

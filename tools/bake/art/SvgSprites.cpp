@@ -74,6 +74,15 @@ std::array<double, Count> Option(const xmlNode* element, const char* name, const
     return Numbers<Count>(element, name).value_or(Numbers<Count>(root, name).value_or(fallback));
 }
 
+void ExpandIncludes(xmlNode* root, const SvgReader& read) {
+    for (xmlNode* child = xmlFirstElementChild(root); child; child = xmlNextElementSibling(child)) {
+        if (const auto file = Attribute(child, "data-include")) {
+            const Document included = Parse(read(*file));
+            xmlAddChildList(child, xmlDocCopyNodeList(root->doc, xmlDocGetRootElement(included.get())->children));
+        }
+    }
+}
+
 /// Draws `element`, the root or one of its symbols, by reshaping a copy of the document to show only that.
 Raster Draw(const xmlNode* element, const std::array<double, 2>& size, int width, int height) {
     const Document copy(xmlCopyDoc(element->doc, /*recursive=*/1), xmlFreeDoc);
@@ -123,9 +132,10 @@ AtlasSprite MakeSprite(const xmlNode* element, const std::string& path) {
 
 }  // namespace
 
-std::vector<AtlasSprite> DrawSvgSprites(std::string_view svg, const std::string& path) {
+std::vector<AtlasSprite> DrawSvgSprites(std::string_view svg, const std::string& path, const SvgReader& read) {
     const Document document = Parse(svg);
     xmlNode* root = xmlDocGetRootElement(document.get());
+    ExpandIncludes(root, read);
 
     std::vector<AtlasSprite> sprites;
     for (xmlNode* child = xmlFirstElementChild(root); child; child = xmlNextElementSibling(child)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,12 +9,18 @@
 
 namespace Bake {
 
+/// Returns the text of another file, given its path below assets/.
+using SvgReader = std::function<std::string(const std::string&)>;
+
 /// Draws the sprites of one SVG document. A plain document is the sprite `path`. One whose root has <symbol> children
 /// is a sheet: each is the sprite "<path>/<id>", and they share the document's definitions and style.
 ///
 /// The viewBox gives the size in pixels. These attributes are read from the symbol, or else from the root:
 /// data-pivot="x y" (viewBox coordinates; the centre by default), data-border="left bottom right top",
 /// data-ppu (pixels per world unit) and data-scale (texels per pixel).
-std::vector<AtlasSprite> DrawSvgSprites(std::string_view svg, const std::string& path);
+///
+/// <defs data-include="Art/UI/Icons.svg"/> below the root borrows that file's style, definitions and symbols, fetched
+/// with `read`. Includes do not nest.
+std::vector<AtlasSprite> DrawSvgSprites(std::string_view svg, const std::string& path, const SvgReader& read = {});
 
 }  // namespace Bake
