@@ -6,16 +6,15 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(BRENNOVAR_SANITIZERS "" CACHE STRING "What to pass to -fsanitize, such as address,undefined or thread")
 option(BRENNOVAR_WERROR "Treat warnings as errors" OFF)
 
-# -Wrestrict misfires inside std::string in g++ 12; designated initialisers leave fields to their defaults on purpose.
-add_compile_options(-Wall -Wextra -Wno-restrict -Wno-missing-field-initializers -ffp-contract=off
+# In g++ 12, -Wrestrict misfires inside std::string and -Wmaybe-uninitialized inside std::variant. Designated
+# initialisers leave fields to their defaults on purpose.
+add_compile_options(-Wall -Wextra -Wno-restrict -Wno-maybe-uninitialized -Wno-missing-field-initializers -ffp-contract=off
                     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 if(BRENNOVAR_WERROR)
     add_compile_options(-Werror)
 endif()
 if(BRENNOVAR_SANITIZERS)
-    # The sanitizers' instrumentation makes g++ 12 see uninitialised reads where there are none.
-    add_compile_options(-fsanitize=${BRENNOVAR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -Wno-maybe-uninitialized)
+    add_compile_options(-fsanitize=${BRENNOVAR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${BRENNOVAR_SANITIZERS})
 endif()
 
