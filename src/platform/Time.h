@@ -8,6 +8,8 @@ namespace Time {
 
 /// The unscaled length of a frame, and so of a physics step, in seconds.
 constexpr float FIXED_STEP = 1.0f / 60;
+/// What a wait may fall short by, so that rounding does not make half a second last 31 frames.
+constexpr double TOLERANCE = 0.00001;
 
 /// The length of this frame in game time: `FIXED_STEP` times the scale with which the frame began.
 float Delta();

@@ -1,0 +1,26 @@
+#pragma once
+
+struct DrawList;
+
+/// The frame and the life of the program. None of it needs a window: a `Window` only feeds and shows it.
+namespace Application {
+
+/// One logic frame of 1/60 s: input, starts, `OnFrame`, routines, tweens, `OnAnimate`, the physics step,
+/// `OnLateFrame`, layout and destruction.
+void Step();
+/// Draws the world and the interface as they stand. This changes nothing in the game.
+void Draw(DrawList& list);
+
+bool IsPaused();
+/// Tells the components that the game was minimised or brought back. The caller runs no frames in between.
+void SetPaused(bool paused);
+bool HasFocus();
+void SetFocus(bool focused);
+
+/// Asks the main loop to end after this frame.
+void Quit();
+bool IsQuitting();
+/// Tells the components that the program is ending, and destroys every scene.
+void Shutdown();
+
+}  // namespace Application

@@ -1,0 +1,57 @@
+#include "platform/Application.h"
+
+#include "platform/Scene.h"
+#include "platform/Tween.h"
+#include "platform/scene/Lifecycle.h"
+
+namespace {
+
+bool sIsPaused = false;
+bool sHasFocus = true;
+bool sIsQuitting = false;
+
+}  // namespace
+
+void Application::Step() {
+    Time::BeginFrame();
+    Scenes::RunOperations();
+    Lifecycle::RunStarts();
+    Lifecycle::RunFrame();
+    RoutineRun::ResumeDue();
+    Tween::AdvanceAll();
+    // What was made in this frame starts before its first picture, so that it is never seen half set up.
+    Lifecycle::RunStarts();
+    Lifecycle::RunAnimation();
+    if (Time::Delta() > 0) Lifecycle::RunPhysicsStep();
+    Lifecycle::RunLateFrame();
+    Lifecycle::RunDestruction();
+}
+
+bool Application::IsPaused() {
+    return sIsPaused;
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(sIsPaused, paused) != paused) Lifecycle::NotifyPause(paused);
+}
+
+bool Application::HasFocus() {
+    return sHasFocus;
+}
+
+void Application::SetFocus(bool focused) {
+    if (std::exchange(sHasFocus, focused) != focused) Lifecycle::NotifyFocus(focused);
+}
+
+void Application::Quit() {
+    sIsQuitting = true;
+}
+
+bool Application::IsQuitting() {
+    return sIsQuitting;
+}
+
+void Application::Shutdown() {
+    Lifecycle::NotifyQuit();
+    Scenes::UnloadAll();
+}

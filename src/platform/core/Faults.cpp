@@ -1,0 +1,13 @@
+#include "platform/core/Faults.h"
+
+#include <boost/core/demangle.hpp>
+
+#include "platform/Log.h"
+
+std::string TypeName(const std::type_info& type) {
+    return boost::core::demangle(type.name());
+}
+
+void ReportFault(const std::type_info& culprit, const std::exception& error) {
+    Log::Write(Log::Level::Fault, fmt::format("[{}] {}", TypeName(culprit), error.what()));
+}
