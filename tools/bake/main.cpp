@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     try {
         Bake::Baker baker(source, out);
         // A source goes to the first step that claims it, so the particular steps come before the general ones.
+        Bake::AddSoundJobs(baker);
         Bake::AddArtJobs(baker);
         Bake::AddFontJobs(baker);
         Bake::AddDataJobs(baker);

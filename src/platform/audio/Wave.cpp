@@ -1,0 +1,57 @@
+#include "platform/audio/Wave.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <stdexcept>
+
+namespace Wave {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "headers and samples are copied as they lie in memory");
+
+constexpr int FRAME_BYTES = CHANNELS * sizeof(std::int16_t);
+
+struct Header {
+    char Riff[4] = {'R', 'I', 'F', 'F'};
+    std::uint32_t BytesAfterThis = 0;
+    char WaveAndFormat[8] = {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+    std::uint32_t FormatBytes = 16;
+    std::uint16_t Uncompressed = 1;
+    std::uint16_t Channels = CHANNELS;
+    std::uint32_t FramesPerSecond = RATE;
+    std::uint32_t BytesPerSecond = RATE * FRAME_BYTES;
+    std::uint16_t FrameBytes = FRAME_BYTES;
+    std::uint16_t SampleBits = 16;
+    char Data[4] = {'d', 'a', 't', 'a'};
+    std::uint32_t DataBytes = 0;
+};
+
+std::string HeaderFor(std::size_t dataBytes) {
+    const Header header{
+        .BytesAfterThis = static_cast<std::uint32_t>(sizeof(Header) - offsetof(Header, WaveAndFormat) + dataBytes),
+        .DataBytes = static_cast<std::uint32_t>(dataBytes)};
+    return {reinterpret_cast<const char*>(&header), sizeof header};
+}
+
+}  // namespace
+
+std::string Encode(std::span<const std::int16_t> samples) {
+    return HeaderFor(samples.size_bytes()).append(reinterpret_cast<const char*>(samples.data()), samples.size_bytes());
+}
+
+std::vector<std::int16_t> Decode(std::string_view file) {
+    const std::string_view data = file.substr(std::min(file.size(), sizeof(Header)));
+    if (data.empty() || data.size() % FRAME_BYTES != 0 || !file.starts_with(HeaderFor(data.size()))) {
+        throw std::runtime_error("it is not a whole baked sound");
+    }
+    std::vector<std::int16_t> samples(data.size() / sizeof(std::int16_t));
+    std::memcpy(samples.data(), data.data(), data.size());
+    return samples;
+}
+
+double SecondsOf(std::uintmax_t fileSize) {
+    return std::max(0.0, static_cast<double>(fileSize) - sizeof(Header)) / (RATE * FRAME_BYTES);
+}
+
+}  // namespace Wave
