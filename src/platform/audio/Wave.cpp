@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
-#include <stdexcept>
+#include <cstddef>
 
 namespace Wave {
 namespace {
@@ -40,14 +39,11 @@ std::string Encode(std::span<const std::int16_t> samples) {
     return HeaderFor(samples.size_bytes()).append(reinterpret_cast<const char*>(samples.data()), samples.size_bytes());
 }
 
-std::vector<std::int16_t> Decode(std::string_view file) {
+std::optional<std::string_view> SampleBytes(std::string_view file) {
     const std::string_view data = file.substr(std::min(file.size(), sizeof(Header)));
-    if (data.empty() || data.size() % FRAME_BYTES != 0 || !file.starts_with(HeaderFor(data.size()))) {
-        throw std::runtime_error("it is not a whole baked sound");
-    }
-    std::vector<std::int16_t> samples(data.size() / sizeof(std::int16_t));
-    std::memcpy(samples.data(), data.data(), data.size());
-    return samples;
+    if (data.empty() || data.size() % FRAME_BYTES != 0 || !file.starts_with(HeaderFor(data.size())))
+        return std::nullopt;
+    return data;
 }
 
 double SecondsOf(std::uintmax_t fileSize) {

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/Audio.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "platform/scene/Lifecycle.h"
@@ -32,7 +33,9 @@ bool Application::IsPaused() {
 }
 
 void Application::SetPaused(bool paused) {
-    if (std::exchange(sIsPaused, paused) != paused) Lifecycle::NotifyPause(paused);
+    if (std::exchange(sIsPaused, paused) == paused) return;
+    Audio::SetSuspended(paused);
+    Lifecycle::NotifyPause(paused);
 }
 
 bool Application::HasFocus() {
