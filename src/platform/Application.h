@@ -6,7 +6,7 @@ struct DrawList;
 namespace Application {
 
 /// One logic frame of 1/60 s: input, starts, `OnFrame`, routines, tweens, `OnAnimate`, the physics step,
-/// `OnLateFrame`, layout and destruction.
+/// `OnLateFrame`, destruction and layout.
 void Step();
 /// Draws the world and the interface as they stand. This changes nothing in the game.
 void Draw(DrawList& list);

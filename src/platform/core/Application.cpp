@@ -1,9 +1,12 @@
 #include "platform/Application.h"
 
 #include "platform/Audio.h"
+#include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
+#include "platform/render/ScenePicture.h"
 #include "platform/scene/Lifecycle.h"
+#include "platform/ui/Layout.h"
 
 namespace {
 
@@ -16,6 +19,7 @@ bool sIsQuitting = false;
 void Application::Step() {
     Time::BeginFrame();
     Scenes::RunOperations();
+    Input::Dispatch();
     Lifecycle::RunStarts();
     Lifecycle::RunFrame();
     RoutineRun::ResumeDue();
@@ -26,6 +30,11 @@ void Application::Step() {
     if (Time::Delta() > 0) Lifecycle::RunPhysicsStep();
     Lifecycle::RunLateFrame();
     Lifecycle::RunDestruction();
+    Layout::ArrangeAll();
+}
+
+void Application::Draw(DrawList& list) {
+    DrawScenes(list);
 }
 
 bool Application::IsPaused() {

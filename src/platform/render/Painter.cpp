@@ -114,8 +114,8 @@ std::size_t Painter::Clip(std::span<const Vec2> outline) {
 
     const Affine toScreen = View * Model;
     Vec2 centre;
-    for (const Vec2 point : outline) centre += toScreen.Point(point) / static_cast<float>(outline.size());
-    for (Vec2 from = toScreen.Point(outline.back()); const Vec2 point : outline) {
+    for (const Vec2& point : outline) centre += toScreen.Point(point) / static_cast<float>(outline.size());
+    for (Vec2 from = toScreen.Point(outline.back()); const Vec2& point : outline) {
         const Vec2 to = toScreen.Point(point);
         Vec2 normal(from.y - to.y, to.x - from.x);
         // A mirrored outline winds the other way.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Math.h"
+
+/// Fingers and keys. A window or a playtest feeds them in at any time, and the next frame hands them out in order, so a
+/// press and its release inside one frame still count. Positions are on the canvas.
+namespace Input {
+
+constexpr std::string_view BACK_KEY = "Escape";
+
+/// Ids are the feeder's own, and not negative.
+void FingerDown(std::int64_t id, Vec2 position);
+void FingerMove(std::int64_t id, Vec2 position);
+void FingerUp(std::int64_t id, Vec2 position);
+void Wheel(Vec2 position, float notches);
+/// Keys go by the names of their places on a US keyboard: "J", "Space", "Left", "Return".
+void KeyDown(std::string key);
+void KeyUp(std::string key);
+/// Lifts every finger and key without clicking anything, as when the window loses the focus.
+void ReleaseAll();
+
+/// Also true for the one frame in which the key went both down and up.
+bool IsKeyHeld(std::string_view key);
+inline bool IsBackKeyHeld() {
+    return IsKeyHeld(BACK_KEY);
+}
+
+/// While this is true, controls show their keys.
+bool IsKeyboardInUse();
+void SetKeyboardInUse(bool inUse);
+
+/// How many pixels a finger must travel before a press becomes a drag.
+int DragThreshold();
+void SetDragThreshold(int pixels);
+
+/// The frame loop's.
+void Dispatch();
+
+}  // namespace Input

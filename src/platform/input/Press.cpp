@@ -1,0 +1,74 @@
+#include "platform/input/Press.h"
+
+#include "platform/Input.h"
+#include "platform/core/Faults.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace {
+
+template <class Accept>
+Handle<PointerTarget> NearestTarget(Vec2 point, Accept accept) {
+    for (Handle<SceneObject> object = Canvas::HitTest(point); object; object = object->Parent()) {
+        for (Component& component : object->Components()) {
+            auto* target = dynamic_cast<PointerTarget*>(&component);
+            if (target && target->IsRunning() && accept(*target)) return target;
+        }
+    }
+    return nullptr;
+}
+
+void Call(PointerTarget& target, void (PointerTarget::*event)(const Pointer&), const Pointer& pointer) {
+    Guarded(typeid(target), [&] { (target.*event)(pointer); });
+}
+
+}  // namespace
+
+Handle<SceneObject> Press::ReceiverAt(Vec2 point) {
+    const Handle<PointerTarget> target = NearestTarget(point, [](const PointerTarget&) { return true; });
+    return target ? &target->Object() : nullptr;
+}
+
+Handle<PointerTarget> Press::DraggableAt(Vec2 point) {
+    return NearestTarget(point, std::mem_fn(&PointerTarget::TakesDrags));
+}
+
+Press::Press(std::int64_t id, Vec2 position)
+    : mPointer{id, position}, mStart(position), mReceiver(ReceiverAt(position)), mDraggable(DraggableAt(position)) {
+    Send(&PointerTarget::OnPointerDown);
+}
+
+void Press::MoveTo(Vec2 position) {
+    if (position == mPointer.Position) return;
+    mPointer = {mPointer.Id, position, position - mPointer.Position};
+
+    const float pixels = glm::distance(position, mStart) * Canvas::ScaleFactor();
+    if (mDraggable && !mIsDragging && pixels > static_cast<float>(Input::DragThreshold())) {
+        mIsDragging = true;
+        Send(&PointerTarget::OnPointerUp);
+        mReceiver = nullptr;
+    }
+    if (mIsDragging && mDraggable && mDraggable->IsRunning()) Call(*mDraggable, &PointerTarget::OnDrag, mPointer);
+    if (!mReceiver) return;
+
+    Send(&PointerTarget::OnPointerMove);
+    if (const bool isInside = ReceiverAt(position) == mReceiver; std::exchange(mIsInside, isInside) != isInside) {
+        Send(isInside ? &PointerTarget::OnPointerEnter : &PointerTarget::OnPointerExit);
+    }
+}
+
+void Press::Release(bool mayClick) {
+    if (mIsDragging && mDraggable) Call(*mDraggable, &PointerTarget::OnDragEnd, mPointer);
+    // Asked again: a popup may have opened over the finger without its moving.
+    if (mayClick && mReceiver && ReceiverAt(mPointer.Position) == mReceiver) Send(&PointerTarget::OnPointerClick);
+    Send(&PointerTarget::OnPointerUp);
+}
+
+void Press::Send(void (PointerTarget::*event)(const Pointer&)) const {
+    if (!mReceiver) return;
+    // By index: a handler may add components.
+    for (std::size_t i = 0; i < mReceiver->Components().size(); ++i) {
+        auto* target = dynamic_cast<PointerTarget*>(&mReceiver->Components()[i]);
+        if (target && (target->IsRunning() || event == &PointerTarget::OnPointerUp)) Call(*target, event, mPointer);
+    }
+}

@@ -1,0 +1,89 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/Render.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerTarget.h"
+
+REGISTER_COMPONENT(Canvas)
+REGISTER_COMPONENT(Fader)
+REGISTER_COMPONENT(Mask)
+
+namespace {
+
+std::vector<Handle<Canvas>> sRunning;
+
+bool TakesInput(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(), [](const Component& component) {
+        const auto* image = dynamic_cast<const Image*>(&component);
+        return component.IsRunning() && (image ? image->BlocksInput : !!dynamic_cast<const PointerTarget*>(&component));
+    });
+}
+
+SceneObject* TopmostAt(SceneObject& object, Vec2 point) {
+    if (!object.IsActiveInScene()) return nullptr;
+    const std::optional<Affine> toLocal = object.LocalToWorld().Inverse();
+    const bool isInside = toLocal && object.LocalRect().Contains(toLocal->Point(point));
+    if (const Handle<Mask> mask = object.Get<Mask>(); mask && mask->IsRunning() && !isInside) return nullptr;
+
+    for (SceneObject& child : object.Children() | std::views::reverse) {
+        if (SceneObject* hit = TopmostAt(child, point)) return hit;
+    }
+    return isInside && TakesInput(object) ? &object : nullptr;
+}
+
+}  // namespace
+
+float Canvas::ScaleFactor() {
+    return Screen::Size().y / HEIGHT;
+}
+
+Vec2 Canvas::Size() {
+    return {HEIGHT * Screen::Aspect(), HEIGHT};
+}
+
+std::span<const Handle<Canvas>> Canvas::All() {
+    return sRunning;
+}
+
+Handle<SceneObject> Canvas::HitTest(Vec2 point) {
+    for (const Handle<Canvas>& canvas : sRunning | std::views::reverse) {
+        if (SceneObject* hit = TopmostAt(canvas->Object(), point)) return hit;
+    }
+    return nullptr;
+}
+
+void Canvas::OnEnable() {
+    const auto order = [](const Handle<Canvas>& canvas) { return canvas->SortingOrder; };
+    sRunning.insert(std::ranges::upper_bound(sRunning, SortingOrder, {}, order), this);
+    OnFrame();
+}
+
+void Canvas::OnDisable() {
+    std::erase(sRunning, this);
+}
+
+void Canvas::OnFrame() {
+    Object().SetSize(Size());
+    Object().SetAnchoredPosition(Size() / 2.0f);
+}
+
+std::size_t Mask::Apply(Painter& painter) const {
+    constexpr int ROUND_CORNER_POINTS = 8;
+
+    const Rect rect = Object().LocalRect();
+    const float radius = std::min({CornerRadius, rect.Width() / 2, rect.Height() / 2});
+    const Rect centres{rect.Min + radius, rect.Max - radius};
+    const int points = radius > 0 ? ROUND_CORNER_POINTS : 1;
+
+    std::array<Vec2, 4 * ROUND_CORNER_POINTS> outline;
+    std::size_t count = 0;
+    for (int quarter = 0; const Vec2& corner : {Vec2(1, 1), Vec2(0, 1), Vec2(0, 0), Vec2(1, 0)}) {
+        for (int i = 0; i < points; ++i) {
+            const Vec2 point = centres.At(corner) + Direction(90 * (quarter + (i + 0.5f) / points)) * radius;
+            outline[count++] = point + Vec2(Slant * (point.y - rect.Centre().y), 0);
+        }
+        ++quarter;
+    }
+    return painter.Clip(std::span(outline).first(count));
+}

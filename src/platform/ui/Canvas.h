@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+
+#include "platform/Reflection.h"
+#include "platform/scene/Component.h"
+
+class Camera;
+
+/// The root of an interface, drawn over the world. It keeps its object as large as the screen: `HEIGHT` units high,
+/// with the world's origin at its bottom left. Canvases lie beside each other, never one inside another.
+class Canvas final : public Component {
+public:
+    static constexpr float HEIGHT = 1080;
+
+    /// A higher canvas is drawn later, and is touched first.
+    int SortingOrder = 0;
+    /// The camera that stands behind the interface, if any. The canvas looks the same without one.
+    Handle<Camera> RenderCamera;
+
+    /// Pixels of the screen to one unit.
+    static float ScaleFactor();
+    /// The size of every canvas, in units.
+    static Vec2 Size();
+    /// The canvases that run, from back to front.
+    static std::span<const Handle<Canvas>> All();
+
+    /// The topmost object at a point that takes or blocks input, over all canvases; or null.
+    static Handle<SceneObject> HitTest(Vec2 point);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+};
+BOOST_DESCRIBE_STRUCT(Canvas, (), (SortingOrder, RenderCamera))
+
+/// Fades, or greys, an object with everything below it.
+class Fader final : public Component {
+public:
+    float Alpha = 1;
+    bool Grey = false;
+};
+BOOST_DESCRIBE_STRUCT(Fader, (), (Alpha, Grey))
+
+/// Hides whatever of its object's children lies outside a shape that fills the object's rectangle. Its edge is hard,
+/// so a round or slanted mask wants a frame over it.
+class Mask final : public Component {
+public:
+    /// Half the size makes a circle.
+    float CornerRadius = 0;
+    /// How far the shape leans to the right for each unit of height.
+    float Slant = 0;
+
+    /// Returns what `Painter::RestoreClip` needs.
+    std::size_t Apply(Painter& painter) const;
+};
+BOOST_DESCRIBE_STRUCT(Mask, (), (CornerRadius, Slant))

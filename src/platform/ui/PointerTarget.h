@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Math.h"
+#include "platform/scene/Behaviour.h"
+
+/// A finger, the mouse, or a key that acts as a finger.
+struct Pointer {
+    std::int64_t Id = 0;
+    /// On the canvas.
+    Vec2 Position;
+    /// The way since the last event.
+    Vec2 Delta;
+};
+
+/// A component that fingers reach within its object's rectangle. A press goes to all the targets of the nearest object
+/// that has any, counting up from the one that was hit; the rest of that finger's events follow it there.
+class PointerTarget : public Behaviour {
+public:
+    virtual void OnPointerDown(const Pointer&) {}
+    virtual void OnPointerMove(const Pointer&) {}
+    /// The finger has slid off the object, or back on.
+    virtual void OnPointerExit(const Pointer&) {}
+    virtual void OnPointerEnter(const Pointer&) {}
+    /// Before `OnPointerUp`, if the finger is lifted on the object and has dragged nothing.
+    virtual void OnPointerClick(const Pointer&) {}
+    /// Ends every press, also one whose object has been deactivated meanwhile.
+    virtual void OnPointerUp(const Pointer&) {}
+
+    /// Whether this takes over a press on or below its object once the finger has passed the drag threshold.
+    virtual bool TakesDrags() const { return false; }
+    virtual void OnDrag(const Pointer&) {}
+    virtual void OnDragEnd(const Pointer&) {}
+    /// Goes to the target that takes drags. Upward notches are positive.
+    virtual void OnWheel(float /*notches*/) {}
+};
