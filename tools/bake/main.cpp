@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
         Bake::Baker baker(source, out);
         // A source goes to the first step that claims it, so the particular steps come before the general ones.
         Bake::AddSoundJobs(baker);
+        Bake::AddFighterJobs(baker);
+        Bake::AddSkeletonJobs(baker);
         Bake::AddArtJobs(baker);
         Bake::AddFontJobs(baker);
         Bake::AddDataJobs(baker);

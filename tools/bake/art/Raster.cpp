@@ -26,7 +26,6 @@ Texel FromCairoWord(std::uint32_t argb) {
 }  // namespace
 
 Raster Raster::FromSvg(std::string_view svg, int width, int height) {
-    if (width <= 0 || height <= 0) throw std::runtime_error(fmt::format("cannot draw {}x{} texels", width, height));
     UseGameFontsOnly();
 
     GError* error = nullptr;
@@ -34,14 +33,21 @@ Raster Raster::FromSvg(std::string_view svg, int width, int height) {
         rsvg_handle_new_from_data(AsBytes(svg).data(), svg.size(), &error), g_object_unref);
     if (!document) Throw(error);
 
+    return FromCairo(width, height, [&](cairo_t* cairo) {
+        const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+        if (!rsvg_handle_render_document(document.get(), cairo, &viewport, &error)) Throw(error);
+    });
+}
+
+Raster Raster::FromCairo(int width, int height, const std::function<void(cairo_t*)>& draw) {
+    if (width <= 0 || height <= 0) throw std::runtime_error(fmt::format("cannot draw {}x{} texels", width, height));
     std::vector<std::uint32_t> words(static_cast<std::size_t>(width) * height);
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_ARGB32, width,
                                             height, width * static_cast<int>(sizeof(std::uint32_t))),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    if (!rsvg_handle_render_document(document.get(), cairo.get(), &viewport, &error)) Throw(error);
+    draw(cairo.get());
     cairo_surface_flush(surface.get());
 
     Raster raster(width, height);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <cairo.h>
 
 namespace Bake {
 
@@ -22,6 +25,8 @@ public:
 
     /// Draws an SVG document with its viewBox fitted to `width` by `height` texels. Throws if it is malformed.
     static Raster FromSvg(std::string_view svg, int width, int height);
+    /// What `draw` leaves on a clear surface of that size.
+    static Raster FromCairo(int width, int height, const std::function<void(cairo_t*)>& draw);
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }

@@ -1,0 +1,141 @@
+#include "platform/skeleton/SkeletonBinary.h"
+
+#include <bit>
+#include <cmath>
+#include <type_traits>
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+// The file is these fields in this order. Every number is four bytes, lowest first; a list starts with its length.
+BOOST_DESCRIBE_STRUCT(BoneData, (), (Name, Parent, Frame))
+BOOST_DESCRIBE_STRUCT(ReachData, (), (Upper, Lower, End, Target))
+BOOST_DESCRIBE_STRUCT(PictureData, (), (Sprite, Min, Max))
+BOOST_DESCRIBE_STRUCT(AttachmentData, (), (Name, Pictures, Sway, Hang))
+BOOST_DESCRIBE_STRUCT(SlotData, (), (Name, Bone, Additive, SetupAttachment, Attachments))
+BOOST_DESCRIBE_STRUCT(EventData, (), (Name, Int, Float, String))
+BOOST_DESCRIBE_STRUCT(PoseKey, (), (Time, Ease))
+BOOST_DESCRIBE_STRUCT(ChannelTrack, (), (Channel, Values))
+BOOST_DESCRIBE_STRUCT(EventKey, (), (Time, Event))
+BOOST_DESCRIBE_STRUCT(AnimationData, (), (Name, Fade, Keys, Tracks, Events))
+BOOST_DESCRIBE_STRUCT(SkeletonData, (),
+                      (Scale, HasFloor, WindBone, Bones, Reaches, Pictures, Slots, Events, Animations, Setup))
+
+namespace {
+
+constexpr std::uint32_t Signature = 0x314B5342;  // "BSK1"
+constexpr int WordBytes = 4;
+constexpr int ByteBits = 8;
+
+template <class Record, class Visit>
+void ForEachMember(Record& record, Visit visit) {
+    using Members = boost::describe::describe_members<std::remove_const_t<Record>, boost::describe::mod_public>;
+    boost::mp11::mp_for_each<Members>([&](auto member) { visit(record.*member.pointer); });
+}
+
+class BinaryWriter {
+public:
+    std::vector<std::uint8_t> Bytes;
+
+    template <class Value>
+    void Write(const Value& value) {
+        if constexpr (std::is_class_v<Value>) {
+            ForEachMember(value, [this](const auto& member) { Write(member); });
+        } else {
+            const auto word = static_cast<std::uint32_t>(value);
+            for (int i = 0; i < WordBytes; ++i) Bytes.push_back(static_cast<std::uint8_t>(word >> (i * ByteBits)));
+        }
+    }
+
+    void Write(float value) { Write(std::bit_cast<std::uint32_t>(value)); }
+
+    void Write(Vec2 point) {
+        Write(point.x);
+        Write(point.y);
+    }
+
+    void Write(const std::string& text) {
+        Write(text.size());
+        Bytes.insert(Bytes.end(), text.begin(), text.end());
+    }
+
+    template <class Item>
+    void Write(const std::vector<Item>& items) {
+        Write(items.size());
+        for (const Item& item : items) Write(item);
+    }
+};
+
+class BinaryReader {
+public:
+    explicit BinaryReader(std::span<const std::uint8_t> bytes) : mRest(bytes) {}
+
+    bool IsAtEnd() const { return mRest.empty(); }
+
+    std::uint32_t Word() {
+        const auto bytes = Take(WordBytes);
+        std::uint32_t word = 0;
+        for (int i = 0; i < WordBytes; ++i) word |= std::uint32_t{bytes[i]} << (i * ByteBits);
+        return word;
+    }
+
+    template <class Value>
+    void Read(Value& value) {
+        if constexpr (std::is_class_v<Value>) {
+            ForEachMember(value, [this](auto& member) { Read(member); });
+        } else {
+            value = static_cast<Value>(Word());
+        }
+    }
+
+    void Read(float& value) {
+        value = std::bit_cast<float>(Word());
+        if (!std::isfinite(value)) throw SkeletonError("the skeleton holds a number that is not finite");
+    }
+
+    void Read(Vec2& point) {
+        Read(point.x);
+        Read(point.y);
+    }
+
+    void Read(std::string& text) {
+        const auto bytes = Take(Word());
+        text.assign(bytes.begin(), bytes.end());
+    }
+
+    /// Grows item by item, so that a false length runs out of bytes before it can claim any memory.
+    template <class Item>
+    void Read(std::vector<Item>& items) {
+        for (std::uint32_t left = Word(); left > 0; --left) Read(items.emplace_back());
+    }
+
+private:
+    std::span<const std::uint8_t> Take(std::size_t count) {
+        if (count > mRest.size()) throw SkeletonError("the skeleton is cut short");
+        const auto taken = mRest.first(count);
+        mRest = mRest.subspan(count);
+        return taken;
+    }
+
+    std::span<const std::uint8_t> mRest;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> WriteSkeletonBinary(const SkeletonData& data) {
+    BinaryWriter writer;
+    writer.Write(Signature);
+    writer.Write(data);
+    return std::move(writer.Bytes);
+}
+
+SkeletonData ReadSkeletonBinary(std::span<const std::uint8_t> bytes) {
+    BinaryReader reader(bytes);
+    if (reader.Word() != Signature) throw SkeletonError("the bytes are not a skeleton");
+    SkeletonData data;
+    reader.Read(data);
+    if (!reader.IsAtEnd()) throw SkeletonError("bytes follow the end of the skeleton");
+    data.Validate();
+    return data;
+}
