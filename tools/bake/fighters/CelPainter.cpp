@@ -106,7 +106,7 @@ private:
 
     void ClipBelowJoint(const Shape& body) {
         if (body.Kind == ShapeKind::Solid) return;
-        cairo_rectangle(mCairo, -Far, 0, 2 * Far, Far);
+        cairo_rectangle(mCairo, -Far, -InkWidth, 2 * Far, Far);
         cairo_clip(mCairo);
     }
 

@@ -74,6 +74,7 @@ public:
     }
 
     Look Finish() {
+        mPalette.merge(mDefaultColors);
         std::set<std::pair<std::string, std::string>> pictures;
         for (const Stroke& stroke : mStrokes) pictures.emplace(stroke.Slot, stroke.Variant);
         for (const auto& [slot, variant] : pictures) mLook.Drawings[slot][variant] = Compose(slot, variant);
@@ -118,15 +119,15 @@ private:
         } else if (words.TakeIf("wear")) {
             while (!words.IsEmpty()) Wear(words, wearing);
         } else {
-            FollowSetting(words);
+            FollowSetting(words, wearing.Depth == 1);
         }
     }
 
-    void FollowSetting(Words& words) {
+    void FollowSetting(Words& words, bool isFightersOwn) {
         if (words.TakeIf("color")) {
             while (!words.IsEmpty()) {
                 const auto [name, value] = SplitAt(words.Take(), '=');
-                mPalette[name] = value;
+                (isFightersOwn ? mPalette : mDefaultColors)[name] = value;
             }
         } else if (words.TakeIf("fit")) {
             const std::vector<std::string> slots = SlotsOf(words.Take());
@@ -231,6 +232,8 @@ private:
     int mLevel;
     int mWornCount = 0;
     Names mPalette;
+    /// Set by parts, for what the fighter leaves unsaid.
+    Names mDefaultColors;
     std::map<std::string, Affine> mFits;
     std::vector<Stroke> mStrokes;
     Look mLook;

@@ -1,0 +1,17 @@
+#include "skills/animation/SpineFollow.h"
+
+#include "skills/animation/TQSpineAnimator.h"
+
+REGISTER_COMPONENT(SpineFollow)
+
+void SpineFollow::Init(Handle<Component> fighter) {
+    // A fighter's main skeleton is the first below it.
+    const auto animator = fighter->Object().GetInChildren<Tessaro::Anim::TQSpineAnimator>(Inactive::Include);
+    Handle<SceneObject> bone = &animator->SkeletionAni()->Object();
+    for (const std::string& name : FollowBoneName) {
+        bone = bone->Find(name);
+        if (!bone) return;
+    }
+    Object().SetParent(bone);
+    Object().SetLocalPosition(Vec3(0));
+}
