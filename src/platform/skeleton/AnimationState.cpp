@@ -5,19 +5,19 @@
 
 namespace {
 
-constexpr float FullTurn = 360;
+constexpr float FULL_TURN = 360;
 /// Frame times add up with rounding; without this a key that lies on a frame could be reported a frame late.
-constexpr float TimeTolerance = 1e-4f;
+constexpr float TIME_TOLERANCE = 1e-4f;
 
 float Eased(KeyEase ease, float t) {
-    constexpr float Overshoot = 1.7f;
+    constexpr float OVERSHOOT = 1.7f;
     const float left = 1 - t;
     switch (ease) {
         case KeyEase::Smooth: return t * t * (3 - 2 * t);
         case KeyEase::Linear: return t;
         case KeyEase::In: return t * t;
         case KeyEase::Out: return 1 - left * left;
-        case KeyEase::Overshoot: return 1 + left * left * (Overshoot - (Overshoot + 1) * left);
+        case KeyEase::Overshoot: return 1 + left * left * (OVERSHOOT - (OVERSHOOT + 1) * left);
         case KeyEase::Step: return 0;
     }
     return t;
@@ -25,12 +25,12 @@ float Eased(KeyEase ease, float t) {
 
 bool IsVariant(const SkeletonData& data, int channel) {
     return channel >= data.ChannelOf(0, SlotChannel::Variant) &&
-           channel % ChannelsPerPart == static_cast<int>(SlotChannel::Variant);
+           channel % CHANNELS_PER_PART == static_cast<int>(SlotChannel::Variant);
 }
 
 bool IsAngle(const SkeletonData& data, int channel) {
     return channel < data.ChannelOf(0, SlotChannel::Variant) &&
-           channel % ChannelsPerPart == static_cast<int>(BoneChannel::Angle);
+           channel % CHANNELS_PER_PART == static_cast<int>(BoneChannel::Angle);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void AnimationState::BlendFromPrevious(float weight) {
         if (IsVariant(*mData, channel)) continue;
         float gap = mFadeFrom[channel] - mPose[channel];
         // A somersault ends a whole turn from where it began, and must not unwind.
-        if (IsAngle(*mData, channel)) gap = std::remainder(gap, FullTurn);
+        if (IsAngle(*mData, channel)) gap = std::remainder(gap, FULL_TURN);
         mPose[channel] += gap * (1 - weight);
     }
 }
@@ -90,7 +90,7 @@ void AnimationState::Notify(const std::function<void(const EventData&)>& onEvent
     const AnimationData& animation = *mEntry.Animation;
     const unsigned start = mStarts;
     while (mStarts == start && (IsLooping() || mLapsReported == 0)) {
-        const float timeInLap = mEntry.Time + TimeTolerance - static_cast<float>(mLapsReported) * animation.Duration();
+        const float timeInLap = mEntry.Time + TIME_TOLERANCE - static_cast<float>(mLapsReported) * animation.Duration();
         if (mEventsReported < animation.Events.size()) {
             const EventKey& key = animation.Events[mEventsReported];
             if (key.Time > timeInLap) return;

@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr float Tiny = 1e-9f;
-constexpr int ClothCells = 6;
+constexpr float TINY = 1e-9f;
+constexpr int CLOTH_CELLS = 6;
 /// The wind that cloth feels for each unit per second of its own speed, against a weight of 1.
-constexpr float Drag = 0.4f;
-constexpr float StrongestDrag = 2.2f;
+constexpr float DRAG = 0.4f;
+constexpr float STRONGEST_DRAG = 2.2f;
 
 bool IsFlat(const glm::mat2& axes) {
-    return std::abs(glm::determinant(axes)) < Tiny;
+    return std::abs(glm::determinant(axes)) < TINY;
 }
 
 Vec2 Limited(Vec2 vector, float longest) {
@@ -24,7 +24,7 @@ Vec2 Limited(Vec2 vector, float longest) {
 
 /// The angle between two sides of a triangle. Sides that cannot close it lie flat.
 float CornerAngle(float first, float second, float opposite) {
-    const float cosine = (first * first + second * second - opposite * opposite) / std::max(2 * first * second, Tiny);
+    const float cosine = (first * first + second * second - opposite * opposite) / std::max(2 * first * second, TINY);
     return glm::degrees(std::acos(std::clamp(cosine, -1.f, 1.f)));
 }
 
@@ -39,7 +39,7 @@ PosedSkeleton::PosedSkeleton(const SkeletonData& data) : mData(&data), mBones(da
 }
 
 void PosedSkeleton::ClearAttachments() {
-    for (SkeletonSlot& slot : mSlots) slot.Attachment = NoIndex;
+    for (SkeletonSlot& slot : mSlots) slot.Attachment = NO_INDEX;
 }
 
 void PosedSkeleton::SetAttachment(std::string_view slot, std::string_view attachment) {
@@ -56,8 +56,8 @@ void PosedSkeleton::Apply(const Pose& pose) {
     const BonePlace object{glm::mat2(mData->Scale)};
     for (int index = 0; index < std::ssize(mBones); ++index) {
         const BoneData& bone = mData->Bones[index];
-        const glm::mat2& frame = (bone.Frame == NoIndex ? object : mBones[bone.Frame]).Axes;
-        mBones[index].Origin = (bone.Parent == NoIndex ? object : mBones[bone.Parent]).Carry(PositionOf(index));
+        const glm::mat2& frame = (bone.Frame == NO_INDEX ? object : mBones[bone.Frame]).Axes;
+        mBones[index].Origin = (bone.Parent == NO_INDEX ? object : mBones[bone.Parent]).Carry(PositionOf(index));
         for (const ReachData& reach : mData->Reaches) {
             if (reach.Upper == index) Reach(reach, frame);
         }
@@ -75,27 +75,27 @@ void PosedSkeleton::Reach(const ReachData& reach, const glm::mat2& frame) {
     const float distance = glm::length(gap);
     const float upper = glm::length(PositionOf(reach.Lower));
     const float lower = glm::length(PositionOf(reach.End));
-    constexpr float Straight = 180;
+    constexpr float STRAIGHT = 180;
     mPose[SkeletonData::ChannelOf(reach.Upper, BoneChannel::Angle)] =
         glm::degrees(std::atan2(gap.x, -gap.y)) + CornerAngle(upper, distance, lower);
-    mPose[SkeletonData::ChannelOf(reach.Lower, BoneChannel::Angle)] = CornerAngle(upper, lower, distance) - Straight;
+    mPose[SkeletonData::ChannelOf(reach.Lower, BoneChannel::Angle)] = CornerAngle(upper, lower, distance) - STRAIGHT;
 }
 
 const AttachmentData* PosedSkeleton::AttachmentOf(int slot) const {
     const int attachment = mSlots[slot].Attachment;
-    return attachment == NoIndex ? nullptr : &mData->Slots[slot].Attachments[attachment];
+    return attachment == NO_INDEX ? nullptr : &mData->Slots[slot].Attachments[attachment];
 }
 
 int PosedSkeleton::PictureOf(int slot) const {
     const AttachmentData* attachment = AttachmentOf(slot);
     const float variant = mPose[mData->ChannelOf(slot, SlotChannel::Variant)];
     const bool exists = attachment && variant >= 0 && variant < static_cast<float>(attachment->Pictures.size());
-    return exists ? attachment->Pictures[static_cast<std::size_t>(variant)] : NoIndex;
+    return exists ? attachment->Pictures[static_cast<std::size_t>(variant)] : NO_INDEX;
 }
 
 void PosedSkeleton::AdvanceCloth(float seconds, Vec2 travel) {
     if (seconds <= 0) return;
-    const Vec2 wind = mData->WindBone == NoIndex ? Vec2(0) : PositionOf(mData->WindBone);
+    const Vec2 wind = mData->WindBone == NO_INDEX ? Vec2(0) : PositionOf(mData->WindBone);
     for (int slot = 0; slot < std::ssize(mSlots); ++slot) {
         const BonePlace& bone = mBones[mData->Slots[slot].Bone];
         SlotMotion& motion = mMotions[slot];
@@ -103,12 +103,12 @@ void PosedSkeleton::AdvanceCloth(float seconds, Vec2 travel) {
         motion.LastOrigin = bone.Origin;
 
         const int picture = PictureOf(slot);
-        if (picture == NoIndex || AttachmentOf(slot)->Sway <= 0 || IsFlat(bone.Axes)) continue;
+        if (picture == NO_INDEX || AttachmentOf(slot)->Sway <= 0 || IsFlat(bone.Axes)) continue;
         const AttachmentData& cloth = *AttachmentOf(slot);
         const Vec2 middle = mData->Pictures[picture].Min + mData->Pictures[picture].Max;
-        const Vec2 lie = middle / std::max(glm::length(middle), Tiny);
+        const Vec2 lie = middle / std::max(glm::length(middle), TINY);
         const glm::mat2 toBone = glm::inverse(bone.Axes) * std::sqrt(std::abs(glm::determinant(bone.Axes)));
-        const Vec2 air = wind - Limited(velocity * Drag, StrongestDrag);
+        const Vec2 air = wind - Limited(velocity * DRAG, STRONGEST_DRAG);
         const Vec2 pull = glm::mix(lie, toBone * lie, cloth.Hang) + toBone * air;
         motion.Bend.Advance(seconds, lie, pull, cloth.Sway, static_cast<float>(slot));
     }
@@ -124,7 +124,7 @@ void PosedSkeleton::BuildQuads(float zSpacing, std::vector<SkeletonQuad>& quads)
         quad.Picture = PictureOf(slot);
         quad.Color = {value(SlotChannel::Red), value(SlotChannel::Green), value(SlotChannel::Blue),
                       value(SlotChannel::Alpha)};
-        if (quad.Picture == NoIndex || quad.Color.a <= 0) continue;
+        if (quad.Picture == NO_INDEX || quad.Color.a <= 0) continue;
         quad.Depth = zSpacing * static_cast<float>(slot) + mSlots[slot].AdditionalZSpacing;
         quad.Additive = mData->Slots[slot].Additive;
         if (AttachmentOf(slot)->Sway > 0) {
@@ -142,20 +142,20 @@ void PosedSkeleton::BuildQuads(float zSpacing, std::vector<SkeletonQuad>& quads)
 void PosedSkeleton::AddClothQuads(int slot, SkeletonQuad quad, std::vector<SkeletonQuad>& quads) const {
     const PictureData& picture = mData->Pictures[quad.Picture];
     const BonePlace& bone = mBones[mData->Slots[slot].Bone];
-    const float length = std::max(glm::length(glm::max(glm::abs(picture.Min), glm::abs(picture.Max))), Tiny);
-    const auto share = [](int column, int row) { return Vec2(column, row) / float{ClothCells}; };
+    const float length = std::max(glm::length(glm::max(glm::abs(picture.Min), glm::abs(picture.Max))), TINY);
+    const auto share = [](int column, int row) { return Vec2(column, row) / float{CLOTH_CELLS}; };
 
-    std::array<std::array<Vec2, ClothCells + 1>, ClothCells + 1> grid{};
-    for (int row = 0; row <= ClothCells; ++row) {
-        for (int column = 0; column <= ClothCells; ++column) {
+    std::array<std::array<Vec2, CLOTH_CELLS + 1>, CLOTH_CELLS + 1> grid{};
+    for (int row = 0; row <= CLOTH_CELLS; ++row) {
+        for (int column = 0; column <= CLOTH_CELLS; ++column) {
             Vec2& point = grid[row][column];
             point =
                 bone.Carry(mMotions[slot].Bend.Bend(glm::mix(picture.Min, picture.Max, share(column, row)), length));
             if (mData->HasFloor) point.y = std::max(point.y, 0.f);
         }
     }
-    for (int row = 0; row < ClothCells; ++row) {
-        for (int column = 0; column < ClothCells; ++column) {
+    for (int row = 0; row < CLOTH_CELLS; ++row) {
+        for (int column = 0; column < CLOTH_CELLS; ++column) {
             quad.Corners = {grid[row][column], grid[row][column + 1], grid[row + 1][column + 1], grid[row + 1][column]};
             quad.From = share(column, row);
             quad.To = share(column + 1, row + 1);

@@ -20,14 +20,14 @@ struct BonePlace {
 
 /// One skeleton's own state of a slot.
 struct SkeletonSlot {
-    int Attachment = NoIndex;
+    int Attachment = NO_INDEX;
     /// Added to the depth that the slot has from its place in the draw order.
     float AdditionalZSpacing = 0;
 };
 
 /// A piece of a picture, ready to draw. Cloth is cut into several; anything else is one.
 struct SkeletonQuad {
-    int Picture = NoIndex;
+    int Picture = NO_INDEX;
     /// Bottom left, bottom right, top right and top left, in the space of the skeleton's object.
     std::array<Vec2, 4> Corners{};
     /// The part of the picture that is shown: (0, 0) is its bottom left and (1, 1) its top right.

@@ -24,9 +24,9 @@ BOOST_DESCRIBE_STRUCT(SkeletonData, (),
 
 namespace {
 
-constexpr std::uint32_t Signature = 0x314B5342;  // "BSK1"
-constexpr int WordBytes = 4;
-constexpr int ByteBits = 8;
+constexpr std::uint32_t SIGNATURE = 0x314B5342;  // "BSK1"
+constexpr int WORD_BYTES = 4;
+constexpr int BYTE_BITS = 8;
 
 template <class Record, class Visit>
 void ForEachMember(Record& record, Visit visit) {
@@ -44,7 +44,7 @@ public:
             ForEachMember(value, [this](const auto& member) { Write(member); });
         } else {
             const auto word = static_cast<std::uint32_t>(value);
-            for (int i = 0; i < WordBytes; ++i) Bytes.push_back(static_cast<std::uint8_t>(word >> (i * ByteBits)));
+            for (int i = 0; i < WORD_BYTES; ++i) Bytes.push_back(static_cast<std::uint8_t>(word >> (i * BYTE_BITS)));
         }
     }
 
@@ -74,9 +74,9 @@ public:
     bool IsAtEnd() const { return mRest.empty(); }
 
     std::uint32_t Word() {
-        const auto bytes = Take(WordBytes);
+        const auto bytes = Take(WORD_BYTES);
         std::uint32_t word = 0;
-        for (int i = 0; i < WordBytes; ++i) word |= std::uint32_t{bytes[i]} << (i * ByteBits);
+        for (int i = 0; i < WORD_BYTES; ++i) word |= std::uint32_t{bytes[i]} << (i * BYTE_BITS);
         return word;
     }
 
@@ -125,14 +125,14 @@ private:
 
 std::vector<std::uint8_t> WriteSkeletonBinary(const SkeletonData& data) {
     BinaryWriter writer;
-    writer.Write(Signature);
+    writer.Write(SIGNATURE);
     writer.Write(data);
     return std::move(writer.Bytes);
 }
 
 SkeletonData ReadSkeletonBinary(std::span<const std::uint8_t> bytes) {
     BinaryReader reader(bytes);
-    if (reader.Word() != Signature) throw SkeletonError("the bytes are not a skeleton");
+    if (reader.Word() != SIGNATURE) throw SkeletonError("the bytes are not a skeleton");
     SkeletonData data;
     reader.Read(data);
     if (!reader.IsAtEnd()) throw SkeletonError("bytes follow the end of the skeleton");

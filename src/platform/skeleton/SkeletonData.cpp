@@ -15,7 +15,7 @@ bool IsIndex(int index, std::size_t count) {
 }
 
 bool IsIndexOrNone(int index, std::size_t count) {
-    return index == NoIndex || IsIndex(index, count);
+    return index == NO_INDEX || IsIndex(index, count);
 }
 
 void ValidateBones(const SkeletonData& data) {
@@ -80,7 +80,8 @@ const AnimationData& SkeletonData::Animation(std::string_view name) const {
 
 void SkeletonData::Validate() const {
     Check(Scale > 0, "scale", "is not above 0");
-    Check(Setup.size() == (Bones.size() + Slots.size()) * ChannelsPerPart, "setup", "does not fit the bones and slots");
+    Check(Setup.size() == (Bones.size() + Slots.size()) * CHANNELS_PER_PART, "setup",
+          "does not fit the bones and slots");
     ValidateBones(*this);
     for (const SlotData& slot : Slots) ValidateSlot(*this, slot);
     for (const AnimationData& animation : Animations) ValidateAnimation(*this, animation);

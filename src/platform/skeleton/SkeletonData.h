@@ -19,28 +19,28 @@ constexpr int AnimationHash(std::string_view name) {
 }
 
 /// The index of something absent.
-inline constexpr int NoIndex = -1;
+inline constexpr int NO_INDEX = -1;
 
 /// A pose is a flat list of numbers: these five for each bone, then the five of SlotChannel for each slot.
 enum class BoneChannel { X, Y, Angle, ScaleX, ScaleY };
 enum class SlotChannel { Variant, Red, Green, Blue, Alpha };
-inline constexpr int ChannelsPerPart = 5;
+inline constexpr int CHANNELS_PER_PART = 5;
 using Pose = std::vector<float>;
 
 /// Angles are degrees, counter-clockwise. A bone refers only to bones before it.
 struct BoneData {
     std::string Name;
-    int Parent = NoIndex;
+    int Parent = NO_INDEX;
     /// The bone whose turn and scale this one inherits: its parent, or one further up to keep a limb's aim absolute.
-    int Frame = NoIndex;
+    int Frame = NO_INDEX;
 };
 
 /// Turns two bones that hang along their -y so that End lands on Target. The joint bends towards +x.
 struct ReachData {
-    int Upper = NoIndex;
-    int Lower = NoIndex;
-    int End = NoIndex;
-    int Target = NoIndex;
+    int Upper = NO_INDEX;
+    int Lower = NO_INDEX;
+    int End = NO_INDEX;
+    int Target = NO_INDEX;
 };
 
 /// A sprite, and the rectangle that it covers in its bone's space.
@@ -52,7 +52,7 @@ struct PictureData {
 
 struct AttachmentData {
     std::string Name;
-    /// A picture, or NoIndex, for each variant of the slot.
+    /// A picture, or NO_INDEX, for each variant of the slot.
     std::vector<int> Pictures;
     /// Above 0 the attachment is cloth, whose far end may bend by this many degrees.
     float Sway = 0;
@@ -63,9 +63,9 @@ struct AttachmentData {
 /// The game chooses a slot's attachment; animations choose its variant (a fist or a palm) and its colour.
 struct SlotData {
     std::string Name;
-    int Bone = NoIndex;
+    int Bone = NO_INDEX;
     bool Additive = false;
-    int SetupAttachment = NoIndex;
+    int SetupAttachment = NO_INDEX;
     std::vector<AttachmentData> Attachments;
 };
 
@@ -114,7 +114,7 @@ struct SkeletonData {
     /// Cloth stays above y = 0.
     bool HasFloor = false;
     /// The bone whose position is the wind that cloth feels, so that animations can key it.
-    int WindBone = NoIndex;
+    int WindBone = NO_INDEX;
     std::vector<BoneData> Bones;
     std::vector<ReachData> Reaches;
     std::vector<PictureData> Pictures;
@@ -123,9 +123,9 @@ struct SkeletonData {
     std::vector<AnimationData> Animations;
     Pose Setup;
 
-    static int ChannelOf(int bone, BoneChannel channel) { return bone * ChannelsPerPart + static_cast<int>(channel); }
+    static int ChannelOf(int bone, BoneChannel channel) { return bone * CHANNELS_PER_PART + static_cast<int>(channel); }
     int ChannelOf(int slot, SlotChannel channel) const {
-        return (static_cast<int>(Bones.size()) + slot) * ChannelsPerPart + static_cast<int>(channel);
+        return (static_cast<int>(Bones.size()) + slot) * CHANNELS_PER_PART + static_cast<int>(channel);
     }
 
     /// These throw SkeletonError for an unknown name.
@@ -137,19 +137,19 @@ struct SkeletonData {
     void Validate() const;
 };
 
-/// The place in `items` of the one with this Name, or NoIndex.
+/// The place in `items` of the one with this Name, or NO_INDEX.
 template <class Item>
 int IndexOfName(const std::vector<Item>& items, std::string_view name) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].Name == name) return static_cast<int>(i);
     }
-    return NoIndex;
+    return NO_INDEX;
 }
 
 /// As IndexOfName, but an unknown name is a SkeletonError that calls the item a `kind`.
 template <class Item>
 int RequireName(const std::vector<Item>& items, std::string_view name, std::string_view kind) {
     const int index = IndexOfName(items, name);
-    if (index == NoIndex) throw SkeletonError("no " + std::string(kind) + " is named \"" + std::string(name) + '"');
+    if (index == NO_INDEX) throw SkeletonError("no " + std::string(kind) + " is named \"" + std::string(name) + '"');
     return index;
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr float DefaultFade = 0.07f;
+constexpr float DEFAULT_FADE = 0.07f;
 
-const std::map<std::string_view, KeyEase> Eases = {
+const std::map<std::string_view, KeyEase> EASES = {
     {"linear", KeyEase::Linear},       {"in", KeyEase::In},     {"out", KeyEase::Out},
     {"overshoot", KeyEase::Overshoot}, {"step", KeyEase::Step},
 };
@@ -106,10 +106,10 @@ void SkeletonTextReader::ReadEvent(Words& words) {
 
 void SkeletonTextReader::BeginAnimation(Words& words) {
     const std::string_view name = words.Take();
-    if (IndexOfName(mData.Animations, name) != NoIndex) throw SkeletonError("the animation is defined twice");
+    if (IndexOfName(mData.Animations, name) != NO_INDEX) throw SkeletonError("the animation is defined twice");
     AnimationData& animation = mData.Animations.emplace_back();
     animation.Name = name;
-    animation.Fade = words.TakeIf("fade") ? words.TakeNumber() : DefaultFade;
+    animation.Fade = words.TakeIf("fade") ? words.TakeNumber() : DEFAULT_FADE;
     mIsInAnimation = true;
 }
 
@@ -120,7 +120,7 @@ void SkeletonTextReader::ReadKey(float time, Words& words) {
     Changes changes;
     while (!words.IsEmpty()) {
         const std::string_view word = words.Take();
-        if (const auto ease = Eases.find(word); ease != Eases.end()) {
+        if (const auto ease = EASES.find(word); ease != EASES.end()) {
             key.Ease = ease->second;
         } else if (word.starts_with('!')) {
             animation.Events.push_back({time, RequireName(mData.Events, word.substr(1), "event")});

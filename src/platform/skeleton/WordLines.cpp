@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr std::string_view Blanks = " \t\r";
+constexpr std::string_view BLANKS = " \t\r";
 
 std::string_view SkipBlanks(std::string_view text) {
-    return text.substr(std::min(text.find_first_not_of(Blanks), text.size()));
+    return text.substr(std::min(text.find_first_not_of(BLANKS), text.size()));
 }
 
 /// Removes from `text` all up to and with the first `separator`, and returns what stood before it.
@@ -28,7 +28,7 @@ std::string_view CutAt(std::string_view& text, char separator) {
 Words::Words(std::string_view line) : mRest(SkipBlanks(line)) {}
 
 std::string_view Words::Peek() const {
-    return mRest.substr(0, mRest.find_first_of(Blanks));
+    return mRest.substr(0, mRest.find_first_of(BLANKS));
 }
 
 std::string_view Words::Take() {
@@ -54,7 +54,7 @@ Vec2 Words::TakePoint() {
 }
 
 std::string_view Words::TakeRest() {
-    const std::string_view rest = mRest.substr(0, mRest.find_last_not_of(Blanks) + 1);
+    const std::string_view rest = mRest.substr(0, mRest.find_last_not_of(BLANKS) + 1);
     mRest = {};
     return rest;
 }
@@ -75,15 +75,15 @@ std::vector<float> ParseNumbers(std::string_view word) {
 }
 
 Vec4 ParseHexColor(std::string_view word) {
-    constexpr int Hexadecimal = 16;
-    constexpr float Brightest = 255;
+    constexpr int HEXADECIMAL = 16;
+    constexpr float BRIGHTEST = 255;
     bool isSound = word.starts_with('#') && (word.size() == sizeof "rrggbb" || word.size() == sizeof "rrggbbaa");
     Vec4 color(1);
     for (int part = 0; isSound && 1 + 2 * part < std::ssize(word); ++part) {
         const std::string_view digits = word.substr(1 + 2 * part, 2);
         unsigned value = 0;
-        isSound = std::from_chars(digits.begin(), digits.end(), value, Hexadecimal).ptr == digits.end();
-        color[part] = static_cast<float>(value) / Brightest;
+        isSound = std::from_chars(digits.begin(), digits.end(), value, HEXADECIMAL).ptr == digits.end();
+        color[part] = static_cast<float>(value) / BRIGHTEST;
     }
     if (!isSound) throw SkeletonError(fmt::format("\"{}\" is not a colour", word));
     return color;

@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr std::string_view Salt = SKELETON_CIPHER_SALT;
-static_assert(Salt.size() == 13, "SKELETON_CIPHER_SALT must be 13 bytes long");
-constexpr std::int32_t SkeletonNumber{SKELETON_CIPHER_NUMBER};
-constexpr int IterationCount = 100;
-constexpr std::size_t FileChunkSize = 4096;
+constexpr std::string_view SALT = SKELETON_CIPHER_SALT;
+static_assert(SALT.size() == 13, "SKELETON_CIPHER_SALT must be 13 bytes long");
+constexpr std::int32_t SKELETON_NUMBER{SKELETON_CIPHER_NUMBER};
+constexpr int ITERATION_COUNT = 100;
+constexpr std::size_t FILE_CHUNK_SIZE = 4096;
 
 using Utf16Coder = std::wstring_convert<std::codecvt_utf8_utf16<char16_t>, char16_t>;
 
@@ -27,18 +27,18 @@ std::string Hash(const std::string& bytes) {
 }
 
 Secret Derive(std::string_view password) {
-    std::string base = std::string(password).append(Salt);
-    for (int round = 1; round < IterationCount; ++round) base = Hash(base);
+    std::string base = std::string(password).append(SALT);
+    for (int round = 1; round < ITERATION_COUNT; ++round) base = Hash(base);
 
     // The IV's first half repeats bytes of the key. Enciphered assets depend on that, odd as it is.
-    constexpr std::size_t Half = Crypto::AesBlockSize / 2;
-    const std::string key = (Hash(base) + Hash("1" + base)).substr(0, Crypto::AesKeySize);
-    const std::string iv = key.substr(Half, Half) + Hash("2" + base).substr(0, Half);
+    constexpr std::size_t HALF = Crypto::AES_BLOCK_SIZE / 2;
+    const std::string key = (Hash(base) + Hash("1" + base)).substr(0, Crypto::AES_KEY_SIZE);
+    const std::string iv = key.substr(HALF, HALF) + Hash("2" + base).substr(0, HALF);
     return {{key.begin(), key.end()}, {iv.begin(), iv.end()}};
 }
 
 void Pump(std::istream& in, Crypto::AesStream& cipher, std::ostream& out) {
-    std::array<char, FileChunkSize> chunk{};
+    std::array<char, FILE_CHUNK_SIZE> chunk{};
     while (in.read(chunk.data(), chunk.size()).gcount() > 0) {
         out << AsText(cipher.Update(AsBytes({chunk.data(), static_cast<std::size_t>(in.gcount())})));
     }
@@ -111,5 +111,5 @@ void EncDec::Decrypt(const std::filesystem::path& fileIn, const std::filesystem:
 }
 
 std::string EncDec::SkeletonPassword() {
-    return std::to_string(SkeletonNumber);
+    return std::to_string(SKELETON_NUMBER);
 }

@@ -15,7 +15,7 @@ void TQSpineDrawOrderLink::LinkTo(std::span<const Handle<SkeletonAnimation>> oth
         const std::vector<SlotData>& slots = other->Data().Slots;
         for (int slot = 0; slot < std::ssize(slots); ++slot) {
             const int own = IndexOfName(mAnimator->Data().Slots, slots[slot].Name);
-            if (own != NoIndex) mSlotMapping[own].push_back({other, slot});
+            if (own != NO_INDEX) mSlotMapping[own].push_back({other, slot});
         }
     }
 }

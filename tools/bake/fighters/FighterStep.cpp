@@ -14,21 +14,21 @@
 namespace Bake {
 namespace {
 
-constexpr int FighterVersion = 1;
-const std::string RigPath = "Fighters/Rig.skeleton";
-const std::string SittingsPath = "Fighters/Portraits.skeleton";
+constexpr int FIGHTER_VERSION = 1;
+const std::string RIG_PATH = "Fighters/Rig.skeleton";
+const std::string SITTINGS_PATH = "Fighters/Portraits.skeleton";
 
 /// Texels per drawn unit: a little more than a 1080-line screen shows, for the camera's closer moments.
-constexpr float BattleDensity = 2.6f;
-constexpr float PortraitDensity = 6.5f;
-constexpr float SettlingTime = 1.5f;
+constexpr float BATTLE_DENSITY = 2.6f;
+constexpr float PORTRAIT_DENSITY = 6.5f;
+constexpr float SETTLING_TIME = 1.5f;
 
-constexpr float AvatarPixels = 160;
-constexpr float AvatarTexelsPerPixel = 1.25f;
+constexpr float AVATAR_PIXELS = 160;
+constexpr float AVATAR_TEXELS_PER_PIXEL = 1.25f;
 /// The side of an avatar, in drawn units.
-constexpr float AvatarWindow = 60;
-constexpr float FullPixelsPerUnit = 200;
-constexpr float FullTexelsPerPixel = 1.6f;
+constexpr float AVATAR_WINDOW = 60;
+constexpr float FULL_PIXELS_PER_UNIT = 200;
+constexpr float FULL_TEXELS_PER_PIXEL = 1.6f;
 
 using Paths = std::vector<std::string>;
 
@@ -55,12 +55,12 @@ AtlasSprite SpriteOf(std::string path, Raster picture, float texelsPerPixel, Vec
 void BakeFighter(JobFiles& files, const std::string& path, const Paths& parts, const Paths& animationPaths) {
     const Wardrobe wardrobe = ReadWardrobe(files, parts);
     const Wardrobe::Part fighter = ReadSource(files, path);
-    const Wardrobe::Part rig = ReadSource(files, RigPath);
+    const Wardrobe::Part rig = ReadSource(files, RIG_PATH);
     std::vector<Wardrobe::Part> animations;
     for (const std::string& animation : animationPaths) animations.push_back(ReadSource(files, animation));
 
     const std::string folder = "Fighters/" + NameOf(path);
-    PictureSet pictures(folder + "/", BattleDensity);
+    PictureSet pictures(folder + "/", BATTLE_DENSITY);
     for (int level = 1, levelCount = 1; level <= levelCount; ++level) {
         const Look look = wardrobe.Dress(fighter, level);
         levelCount = look.LevelCount;
@@ -99,29 +99,29 @@ Raster Trimmed(const Raster& picture, Vec2& pivot) {
 
 std::array<AtlasSprite, 2> PaintPortraits(const std::string& name, const Look& look, const Wardrobe::Part& rig,
                                           const Wardrobe::Part& sittings) {
-    PictureSet pictures("", PortraitDensity);
+    PictureSet pictures("", PORTRAIT_DENSITY);
     const SkeletonData figure = BuildFigure(look, rig, {sittings}, pictures);
 
-    const Portrait bust(figure, pictures, "avatar", SettlingTime);
-    const float window = AvatarWindow * figure.Scale;
+    const Portrait bust(figure, pictures, "avatar", SETTLING_TIME);
+    const float window = AVATAR_WINDOW * figure.Scale;
     Raster avatar =
-        bust.Paint(Rect::Around(bust.PlaceOf("face"), Vec2(window)), AvatarPixels * AvatarTexelsPerPixel / window);
+        bust.Paint(Rect::Around(bust.PlaceOf("face"), Vec2(window)), AVATAR_PIXELS * AVATAR_TEXELS_PER_PIXEL / window);
 
-    const Portrait whole(figure, pictures, "full", SettlingTime);
-    constexpr float Density = FullPixelsPerUnit * FullTexelsPerPixel;
-    Vec2 neck = (whole.PlaceOf("head") - whole.Bounds().At({0, 1})) * Vec2(Density, -Density);
-    Raster full = Trimmed(whole.Paint(whole.Bounds(), Density), neck);
+    const Portrait whole(figure, pictures, "full", SETTLING_TIME);
+    constexpr float DENSITY = FULL_PIXELS_PER_UNIT * FULL_TEXELS_PER_PIXEL;
+    Vec2 neck = (whole.PlaceOf("head") - whole.Bounds().At({0, 1})) * Vec2(DENSITY, -DENSITY);
+    Raster full = Trimmed(whole.Paint(whole.Bounds(), DENSITY), neck);
     neck /= Vec2(full.Width(), full.Height());
 
     return {
-        SpriteOf(fmt::format("Portraits/{}/Avatar", name), std::move(avatar), AvatarTexelsPerPixel),
-        SpriteOf(fmt::format("Portraits/{}/Full", name), std::move(full), FullTexelsPerPixel, {neck.x, 1 - neck.y})};
+        SpriteOf(fmt::format("Portraits/{}/Avatar", name), std::move(avatar), AVATAR_TEXELS_PER_PIXEL),
+        SpriteOf(fmt::format("Portraits/{}/Full", name), std::move(full), FULL_TEXELS_PER_PIXEL, {neck.x, 1 - neck.y})};
 }
 
 void BakePortraits(JobFiles& files, const Paths& fighters, const Paths& parts) {
     const Wardrobe wardrobe = ReadWardrobe(files, parts);
-    const Wardrobe::Part rig = ReadSource(files, RigPath);
-    const Wardrobe::Part sittings = ReadSource(files, SittingsPath);
+    const Wardrobe::Part rig = ReadSource(files, RIG_PATH);
+    const Wardrobe::Part sittings = ReadSource(files, SITTINGS_PATH);
     std::vector<std::future<std::array<AtlasSprite, 2>>> painters;
     for (const std::string& path : fighters) {
         painters.push_back(std::async(std::launch::async, PaintPortraits, NameOf(path),
@@ -149,10 +149,10 @@ void AddFighterJobs(Baker& baker) {
     // Stands for the cipher's settings, so that changing them bakes the skeletons again.
     const std::string cipherMark = Crypto::ToHex(EncDec::Encrypt(ByteView{}, EncDec::SkeletonPassword()));
     for (const std::string& path : fighters) {
-        baker.Add({path, FighterVersion, Joined(Joined(parts, animations), {cipherMark}),
+        baker.Add({path, FIGHTER_VERSION, Joined(Joined(parts, animations), {cipherMark}),
                    [=](JobFiles& files) { BakeFighter(files, path, parts, animations); }});
     }
-    baker.Add({SittingsPath, FighterVersion, Joined(fighters, parts),
+    baker.Add({SITTINGS_PATH, FIGHTER_VERSION, Joined(fighters, parts),
                [=](JobFiles& files) { BakePortraits(files, fighters, parts); }});
 }
 

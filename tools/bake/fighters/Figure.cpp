@@ -29,7 +29,7 @@ void Attach(SkeletonData& data, int slot, const std::vector<std::string>& varian
         const auto drawing = drawings.find(drawings.contains(variant) ? variant : "");
         const bool isShown = drawing != drawings.end() && !drawing->second.empty();
         data.Slots[slot].Attachments.front().Pictures.push_back(isShown ? static_cast<int>(data.Pictures.size())
-                                                                        : NoIndex);
+                                                                        : NO_INDEX);
         if (isShown) data.Pictures.push_back(pictures.Add(drawing->second));
     }
 }

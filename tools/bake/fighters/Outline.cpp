@@ -8,9 +8,9 @@
 namespace Bake {
 namespace {
 
-constexpr int StepsPerSpan = 8;
-constexpr int EllipseSteps = 36;
-constexpr float BrushTipShare = 0.3f;
+constexpr int STEPS_PER_SPAN = 8;
+constexpr int ELLIPSE_STEPS = 36;
+constexpr float BRUSH_TIP_SHARE = 0.3f;
 
 struct Knot {
     Vec2 Point;
@@ -30,8 +30,8 @@ Contour ReadEllipse(std::string_view word) {
         throw SkeletonError("an ellipse is (x,y,r) or (x,y,rx,ry)");
     }
     Contour contour;
-    for (int step = 0; step <= EllipseSteps; ++step) {
-        const Vec2 direction = Direction(360.f * static_cast<float>(step) / EllipseSteps);
+    for (int step = 0; step <= ELLIPSE_STEPS; ++step) {
+        const Vec2 direction = Direction(360.f * static_cast<float>(step) / ELLIPSE_STEPS);
         contour.push_back(Vec2(numbers[0], numbers[1]) + Vec2(numbers[2], numbers.back()) * direction);
     }
     return contour;
@@ -56,8 +56,8 @@ Contour Flatten(const std::vector<Knot>& knots, bool isClosed) {
         // The straight stretches of a line are divided too, so that a brush can swell along them.
         const Vec2 from = towards(knots[(i + knots.size() - 1) % knots.size()]);
         const Vec2 to = knot.IsCorner ? knot.Point : towards(knots[(i + 1) % knots.size()]);
-        for (int step = 1; step < StepsPerSpan + (knot.IsCorner ? 1 : 0); ++step) {
-            const float t = static_cast<float>(step) / StepsPerSpan;
+        for (int step = 1; step < STEPS_PER_SPAN + (knot.IsCorner ? 1 : 0); ++step) {
+            const float t = static_cast<float>(step) / STEPS_PER_SPAN;
             contour.push_back(Lerp(Lerp(from, knot.Point, t), Lerp(knot.Point, to, t), t));
         }
         if (!knot.IsCorner && !knots[(i + 1) % knots.size()].IsCorner) contour.push_back(to);
@@ -89,7 +89,7 @@ Outline Transformed(Outline outline, const Affine& map) {
 Rect BoundsOf(const Outline& outline) {
     Rect bounds{outline.front().front(), outline.front().front()};
     for (const Contour& contour : outline) {
-        for (const Vec2 point : contour) bounds = Joined(bounds, {point, point});
+        for (const Vec2& point : contour) bounds = Joined(bounds, {point, point});
     }
     return bounds;
 }
@@ -102,7 +102,7 @@ Outline BrushStroke(const Outline& lines, float width) {
         for (std::size_t i = 0; i <= last; ++i) {
             const Vec2 along = Normalized(line[std::min(i + 1, last)] - line[i == 0 ? 0 : i - 1]);
             const float swell = std::sin(std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(last));
-            const Vec2 side = Vec2(-along.y, along.x) * width / 2.f * std::lerp(BrushTipShare, 1.f, swell);
+            const Vec2 side = Vec2(-along.y, along.x) * width / 2.f * std::lerp(BRUSH_TIP_SHARE, 1.f, swell);
             stroke[i] = line[i] + side;
             stroke[stroke.size() - 1 - i] = line[i] - side;
         }

@@ -7,16 +7,16 @@
 namespace Bake {
 namespace {
 
-constexpr float FrameTime = 1.f / 60;
-constexpr int Oversampling = 2;
-constexpr float Opaque = 255;
+constexpr float FRAME_TIME = 1.f / 60;
+constexpr int OVERSAMPLING = 2;
+constexpr float OPAQUE = 255;
 
 Vec4 ToVector(Texel texel) {
     return {texel.R, texel.G, texel.B, texel.A};
 }
 
 Texel ToTexel(Vec4 color) {
-    const glm::u8vec4 bytes(glm::clamp(color + 0.5f, 0.f, Opaque));
+    const glm::u8vec4 bytes(glm::clamp(color + 0.5f, 0.f, OPAQUE));
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
@@ -36,16 +36,16 @@ void PaintTriangle(Raster& canvas, const Affine& onCanvas, const Raster& picture
     const std::optional<Affine> fromCanvas = onCanvas.Inverse();
     if (!fromCanvas) return;
     // Neighbours overlap by a hair: a texel painted twice shows far less than one left out.
-    constexpr float Overlap = 1e-4f;
+    constexpr float OVERLAP = 1e-4f;
     const Rect box = onCanvas.Bounds({Vec2(0), Vec2(1)});
     const glm::ivec2 first = glm::max(box.Min, 0.f);
     const glm::ivec2 end = glm::min(glm::ceil(box.Max), Vec2(canvas.Width(), canvas.Height()));
     for (int y = first.y; y < end.y; ++y) {
         for (int x = first.x; x < end.x; ++x) {
             const Vec2 inside = fromCanvas->Point(Vec2(x, y) + 0.5f);
-            if (std::min({inside.x, inside.y, 1 - inside.x - inside.y}) < -Overlap) continue;
+            if (std::min({inside.x, inside.y, 1 - inside.x - inside.y}) < -OVERLAP) continue;
             const Vec4 color = Sample(picture, onPicture.Point(inside)) * tint;
-            canvas.At(x, y) = ToTexel(color + ToVector(canvas.At(x, y)) * (1 - color.a / Opaque));
+            canvas.At(x, y) = ToTexel(color + ToVector(canvas.At(x, y)) * (1 - color.a / OPAQUE));
         }
     }
 }
@@ -58,11 +58,11 @@ Portrait::Portrait(const SkeletonData& figure, const PictureSet& pictures, std::
     state.SetAnimation(animation, false);
     // Played frame by frame, because cloth only finds its place over time.
     do {
-        const float step = std::min(FrameTime, time);
+        const float step = std::min(FRAME_TIME, time);
         state.Advance(step);
         mSkeleton.Apply(state.CurrentPose());
         mSkeleton.AdvanceCloth(step, {});
-        time -= FrameTime;
+        time -= FRAME_TIME;
     } while (time > 0);
     mSkeleton.BuildQuads(0, mQuads);
 }
@@ -74,15 +74,15 @@ Vec2 Portrait::PlaceOf(std::string_view bone) const {
 Rect Portrait::Bounds() const {
     Rect bounds{};
     for (const SkeletonQuad& quad : mQuads) {
-        for (const Vec2 corner : quad.Corners) bounds = Joined(bounds, {corner, corner});
+        for (const Vec2& corner : quad.Corners) bounds = Joined(bounds, {corner, corner});
     }
     return bounds;
 }
 
 Raster Portrait::Paint(const Rect& area, float density) const {
     Raster result(RoundToInt(area.Width() * density), RoundToInt(area.Height() * density));
-    Raster canvas(result.Width() * Oversampling, result.Height() * Oversampling);
-    const Vec2 scale = Vec2(1, -1) * density * float{Oversampling};
+    Raster canvas(result.Width() * OVERSAMPLING, result.Height() * OVERSAMPLING);
+    const Vec2 scale = Vec2(1, -1) * density * float{OVERSAMPLING};
     for (const SkeletonQuad& quad : mQuads) {
         const Raster& picture = mPictures.TexelsOf(mSkeleton.Data().Pictures[quad.Picture]);
         std::array<Vec2, 4> places = quad.Corners;
@@ -100,7 +100,7 @@ Raster Portrait::Paint(const Rect& area, float density) const {
     }
     for (int y = 0; y < result.Height(); ++y) {
         for (int x = 0; x < result.Width(); ++x) {
-            result.At(x, y) = ToTexel(Sample(canvas, (Vec2(x, y) + 0.5f) * float{Oversampling}));
+            result.At(x, y) = ToTexel(Sample(canvas, (Vec2(x, y) + 0.5f) * float{OVERSAMPLING}));
         }
     }
     return result;

@@ -12,11 +12,11 @@
 namespace Bake {
 namespace {
 
-constexpr int DeepestNesting = 8;
-constexpr float LightenShare = 0.4f;
-constexpr Vec4 Darkening{0.62f, 0.58f, 0.7f, 1};
+constexpr int DEEPEST_NESTING = 8;
+constexpr float LIGHTEN_SHARE = 0.4f;
+constexpr Vec4 DARKENING{0.62f, 0.58f, 0.7f, 1};
 
-const std::map<std::string_view, ShapeKind> ShapeKinds = {
+const std::map<std::string_view, ShapeKind> SHAPE_KINDS = {
     {"solid", ShapeKind::Solid}, {"open", ShapeKind::Open}, {"socket", ShapeKind::Socket},
     {"paint", ShapeKind::Paint}, {"tone", ShapeKind::Tone}, {"shade", ShapeKind::Shade},
     {"flat", ShapeKind::Flat},   {"spot", ShapeKind::Spot}, {"glow", ShapeKind::Glow},
@@ -68,7 +68,7 @@ public:
     Dresser(const Wardrobe& wardrobe, int level) : mWardrobe(wardrobe), mLevel(level) {}
 
     void Follow(const Wardrobe::Part& part, Wearing wearing) {
-        if (++wearing.Depth > DeepestNesting) throw SkeletonError("a part wears itself");
+        if (++wearing.Depth > DEEPEST_NESTING) throw SkeletonError("a part wears itself");
         wearing.Id = ++mWornCount;
         ForEachWordLine(part.Text, part.Source, [&](Words& words) { FollowLine(words, wearing); });
     }
@@ -102,7 +102,7 @@ private:
     void FollowLine(Words& words, Wearing& wearing) {
         if (!AppliesAtLevel(words)) {
             words.TakeRest();
-        } else if (const auto kind = ShapeKinds.find(words.Peek()); kind != ShapeKinds.end()) {
+        } else if (const auto kind = SHAPE_KINDS.find(words.Peek()); kind != SHAPE_KINDS.end()) {
             words.Take();
             const std::string_view color = kind->second == ShapeKind::Shade ? "ink" : words.Take();
             AddStroke(wearing, kind->second, color, ReadOutline(words, true));
@@ -192,11 +192,11 @@ private:
 
     Vec4 ColorOf(std::string_view name, int depth = 0) const {
         const std::string_view plain = name.substr(0, name.size() - 1);
-        if (name.ends_with('+')) return Lerp(ColorOf(plain, depth), Vec4(1), LightenShare);
-        if (name.ends_with('-')) return ColorOf(plain, depth) * Darkening;
+        if (name.ends_with('+')) return Lerp(ColorOf(plain, depth), Vec4(1), LIGHTEN_SHARE);
+        if (name.ends_with('-')) return ColorOf(plain, depth) * DARKENING;
         if (name.starts_with('#')) return ParseHexColor(name);
         const auto entry = mPalette.find(name);
-        if (entry == mPalette.end() || depth > DeepestNesting) {
+        if (entry == mPalette.end() || depth > DEEPEST_NESTING) {
             throw SkeletonError(fmt::format("the colour \"{}\" is not defined", name));
         }
         return ColorOf(entry->second, depth + 1);
