@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/OrderedMap.h"
+
+namespace Tessaro {
+
+/// From a record's key to its JSON text.
+using LoadGameDictionary = OrderedMap<std::string, std::string>;
+
+/// One save file with its backup. Whichever file operation fails, and wherever the program is stopped, the two hold
+/// the last state that was written or the one before it.
+class SaveFile {
+public:
+    /// Throws if the records are not sound.
+    using Check = std::function<void(const LoadGameDictionary&)>;
+
+    explicit SaveFile(std::string name) : mName(std::move(name)) {}
+
+    /// The file's records, else the backup's, else none. A file that is not sound is set aside as
+    /// "<name>.damaged-<n>". `keys` are those that the caller expects.
+    LoadGameDictionary Read(const std::vector<std::string>& keys, const Check& check);
+    /// Throws when it fails.
+    void Write(const LoadGameDictionary& records, bool hasBackup);
+
+    /// XORs the bytes with the repeated key, which scrambles and unscrambles. An empty key changes nothing.
+    static std::string Scramble(std::string bytes, std::string_view key);
+
+private:
+    std::filesystem::path Path() const;
+    std::filesystem::path BackupPath() const;
+    void SetDamagedAside();
+
+    std::string mName;
+    /// Files that are still to be moved out of harm's way. Nothing is written until they are.
+    std::vector<std::filesystem::path> mDamaged;
+};
+
+}  // namespace Tessaro

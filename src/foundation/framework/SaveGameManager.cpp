@@ -1,0 +1,48 @@
+#include "foundation/framework/SaveGameManager.h"
+
+namespace Tessaro {
+namespace {
+
+std::string TextOf(const LoadGameDictionary& records, const std::string& key) {
+    const std::string* text = records.Find(key);
+    return text ? *text : "";
+}
+
+}  // namespace
+
+void SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
+    if (mandatory) mMandatory.Save(hasBackup);
+    if (optional) mOptional.Save(hasBackup);
+}
+
+void SaveGameManager::Load(bool mandatory, bool optional) {
+    if (mandatory) mMandatory.Load();
+    if (optional) mOptional.Load();
+}
+
+void SaveGameManager::Category::Save(bool hasBackup) {
+    if (std::ranges::none_of(Objects, [](const auto& entry) { return entry.second->DataChanged; })) return;
+
+    LoadGameDictionary records;
+    for (const auto& [key, object] : Objects) records[key] = object->GetData().Dump();
+    try {
+        File.Write(records, hasBackup);
+    } catch (const std::system_error& error) {
+        Log::Error("[SaveGameManager] Cannot save: {}", error.what());
+        return;
+    }
+    for (const auto& [key, object] : Objects) object->DataChanged = false;
+}
+
+void SaveGameManager::Category::Load() {
+    if (Objects.empty()) return;
+
+    std::vector<std::string> keys;
+    for (const auto& [key, object] : Objects) keys.push_back(key);
+    const LoadGameDictionary records = File.Read(keys, [this](const LoadGameDictionary& read) {
+        for (const auto& [key, object] : Objects) object->CheckData(TextOf(read, key));
+    });
+    for (const auto& [key, object] : Objects) object->SetData(TextOf(records, key));
+}
+
+}  // namespace Tessaro

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "foundation/framework/BaseUIMenu.h"
+
+/// What the message popups share: a title, a text, and two answers whose actions run before the popup closes.
+class QuestionPopup : public BaseUIMenu {
+public:
+    Handle<Label> PopupTitleText, ContentText;
+    Handle<Button> ButtonNo, ButtonYes;
+
+    void HandleSafeChoice() override { OnNo(); }
+
+protected:
+    enum Param { TITLE, CONTENT, NO_ACTION, YES_ACTION };
+
+    void OnWake() override;
+
+    /// Shows the title and the text and keeps the actions; with fewer than `needed` parameters, empties the popup.
+    bool Ask(const MenuParams& params, int needed, std::string_view screen);
+    void OnNo();
+
+private:
+    void OnYes();
+    void Answer(const Action& action);
+
+    Action mNoCallback, mYesCallback;
+};
+BOOST_DESCRIBE_STRUCT(QuestionPopup, (BaseUIMenu), (PopupTitleText, ContentText, ButtonNo, ButtonYes))
+
+/// The game's dialog: `{title, text, okAction}`, or for a question `{title, text, noAction, yesAction}`. An action may
+/// be null. The back key answers OK or No.
+class MessagePopup : public QuestionPopup {
+public:
+    Handle<Button> ButtonOk;
+
+    void Init(const MenuParams& initParams) override;
+
+private:
+    void OnWake() override;
+};
+BOOST_DESCRIBE_STRUCT(MessagePopup, (QuestionPopup), (ButtonOk))
+
+/// A `MessagePopup` with a portrait, which the caller sets after the push.
+class FighterMessagePopup final : public MessagePopup {
+public:
+    Handle<Image> CharacterIcon;
+
+    void Init(const MenuParams& initParams) override;
+    void SetCharacter(int id);
+};
+BOOST_DESCRIBE_STRUCT(FighterMessagePopup, (MessagePopup), (CharacterIcon))
