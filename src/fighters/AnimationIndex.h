@@ -32,9 +32,10 @@ constexpr int NORMAL_SKILL_1 = HashName("basic_attack_throw_02");
 constexpr int NORMAL_SKILL_2 = HashName("basic_attack_throw_03");
 constexpr int NORMAL_SKILL_3 = HashName("basic_attack_throw_04");
 constexpr int NORMAL_SKILL_4 = HashName("basic_attack_throw_05");
-constexpr std::array HIT_NORMAL_0 = {HashName("hit_01"), HashName("hit_02"), HashName("hit_03"), HashName("hit_04")};
+inline constexpr std::array HIT_NORMAL_0 = {HashName("hit_01"), HashName("hit_02"), HashName("hit_03"),
+                                            HashName("hit_04")};
 constexpr int DEAD = HashName("die");
-constexpr std::array HIT_HARD = {HashName("hit_knock"), DEAD};
+inline constexpr std::array HIT_HARD = {HashName("hit_knock"), DEAD};
 constexpr int TELEPORT_HIDE = HashName("teleport_in");
 constexpr int TELEPORT_PAIN = HashName("skill_ultimate_pain_phase_01");
 constexpr int TELEPORT_SHOW = HashName("teleport_out");

@@ -49,11 +49,11 @@ BOOST_DESCRIBE_STRUCT(ConfigDailyReward, (), (OriginReward, AlternativeReward))
 namespace CharacterUpgradeInfo {
 
 constexpr int MaxLevel = 30;
-constexpr std::array RarityStartLevel = {1, 5, 10, 15};
-constexpr std::array RarityZenieCost = {1000, 2000, 3000, 5000};
-constexpr std::array RarityPieceCost = {10, 20, 30, 50};
-constexpr std::array RarityTextColor = {Color{0.3843138f, 0.7372549f, 0.909804f},
-                                        Color{0.1372549f, 0.2117647f, 0.4431373f}, Color{0.5215687f, 0, 0.6509804f},
-                                        Color{1, 0.92156863f, 0.015686275f}};
+inline constexpr std::array RarityStartLevel = {1, 5, 10, 15};
+inline constexpr std::array RarityZenieCost = {1000, 2000, 3000, 5000};
+inline constexpr std::array RarityPieceCost = {10, 20, 30, 50};
+inline constexpr std::array RarityTextColor = {Color{0.3843138f, 0.7372549f, 0.909804f},
+                                               Color{0.1372549f, 0.2117647f, 0.4431373f},
+                                               Color{0.5215687f, 0, 0.6509804f}, Color{1, 0.92156863f, 0.015686275f}};
 
 }  // namespace CharacterUpgradeInfo

@@ -32,6 +32,12 @@ constexpr int IndexOf(E value) {
     return static_cast<int>(value);
 }
 
+/// For a saved value of an enum that counts from 0.
+template <class E>
+constexpr E ValidOr(E value, E fallback) {
+    return IndexOf(value) >= 0 && IndexOf(value) < ENUM_COUNT<E> ? value : fallback;
+}
+
 /// The fighters of a team, by slot.
 using TeamIds = std::array<int, 3>;
 constexpr int NO_FIGHTER = -1;

@@ -16,6 +16,17 @@ public:
     static void Enqueue(Action action) { Enqueue(ActionWrapper(std::move(action))); }
     static Routine ActionWrapper(Action action);
 
+    /// A callback that any thread may call. It has `method` called on the main thread with copies of its arguments, if
+    /// `target` still exists by then.
+    template <class Target, class T, class... Args>
+    static std::function<void(Args...)> Relay(Target* target, void (T::*method)(Args...)) {
+        return [handle = Handle<Target>(target), method](Args... args) {
+            Enqueue([=] {
+                if (handle) (handle.Get()->*method)(args...);
+            });
+        };
+    }
+
 private:
     void OnFrame() override;
 

@@ -16,7 +16,7 @@ protected:
     void OnWake() override;
 
     /// Shows the title and the text and keeps the actions; with fewer than `needed` parameters, empties the popup.
-    bool Ask(const MenuParams& params, int needed, std::string_view screen);
+    void Ask(const MenuParams& params, int needed, std::string_view screen);
     void OnNo();
 
 private:
@@ -24,6 +24,7 @@ private:
     void Answer(const Action& action);
 
     Action mNoCallback, mYesCallback;
+    int mQuestionCount = 0;
 };
 BOOST_DESCRIBE_STRUCT(QuestionPopup, (BaseUIMenu), (PopupTitleText, ContentText, ButtonNo, ButtonYes))
 

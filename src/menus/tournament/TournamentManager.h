@@ -42,7 +42,7 @@ public:
 
     bool IsInTournament() const { return !mData.PlayerFighterIds.empty(); }
     bool IsTournamentEnded() const { return GetWinTournamentCharacter()[0] >= 0; }
-    bool CanClaimReward() const { return IsPlayer(GetWinTournamentCharacter()); }
+    bool CanClaimReward() const;
     /// The level of the next match; the last level once the tournament is decided.
     int CurrentRound() const { return mData.CurrentRound; }
     GameDifficult GetCurrentDifficult() const { return mData.CurrentDifficult; }

@@ -56,7 +56,6 @@ private:
 
     void OnPurchaseSucceededEvent_AppUIThread(const Sdk::Purchase& purchase);
     void OnPurchaseFailedEvent(const std::string& message);
-    void RunNextFrame(std::function<void()> work);
     void Report(bool success, const std::string& text);
 
     Handle<IAPBaseWrapper> mBillingSystem;

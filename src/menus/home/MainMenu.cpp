@@ -1,0 +1,3 @@
+#include "menus/home/MainMenu.h"
+
+REGISTER_COMPONENT(MainMenu)
