@@ -1,5 +1,6 @@
 #include "skills/animation/SpineFollow.h"
 
+#include "foundation/framework/ExtensionMethods.h"
 #include "skills/animation/TQSpineAnimator.h"
 
 REGISTER_COMPONENT(SpineFollow)
@@ -9,7 +10,7 @@ void SpineFollow::Init(Handle<Component> fighter) {
     const auto animator = fighter->Object().GetInChildren<Tessaro::Anim::TQSpineAnimator>(Inactive::Include);
     Handle<SceneObject> bone = &animator->SkeletionAni()->Object();
     for (const std::string& name : FollowBoneName) {
-        bone = bone->Find(name);
+        bone = TranformExtensions::FindDeepChild(*bone, name);
         if (!bone) return;
     }
     Object().SetParent(bone);

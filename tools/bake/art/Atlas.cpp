@@ -87,7 +87,10 @@ void WriteAtlas(JobFiles& files, const std::string& folder, const std::vector<At
     auto pages = nlohmann::ordered_json::array();
     auto entries = nlohmann::ordered_json::object();
     for (std::vector<stbrp_rect> cells = CellsOf(sprites); !cells.empty();) {
-        const Layout layout = FillPage(cells);
+        const int group = sprites[cells.front().id].PageGroup;
+        const auto others = std::ranges::stable_partition(
+            cells, [&](const stbrp_rect& cell) { return sprites[cell.id].PageGroup == group; });
+        const Layout layout = FillPage({cells.begin(), others.begin()});
         Raster page(layout.Width, layout.Height);
         for (const stbrp_rect& cell : layout.Placed) {
             const AtlasSprite& sprite = sprites[cell.id];
@@ -104,7 +107,8 @@ void WriteAtlas(JobFiles& files, const std::string& folder, const std::vector<At
         const std::string pagePath = fmt::format("Art/{}.{}.png", folder, pages.size());
         files.Write(pagePath, page.ToPng());
         pages.push_back(pagePath);
-        cells = layout.LeftOver;
+        cells.erase(cells.begin(), others.begin());
+        cells.insert(cells.begin(), layout.LeftOver.begin(), layout.LeftOver.end());
     }
     const nlohmann::ordered_json atlas{{"pages", pages}, {"sprites", entries}};
     files.Write(fmt::format("Art/{}.atlas", folder), atlas.dump());

@@ -26,6 +26,8 @@ struct AtlasSprite {
     /// Left, bottom, right and top of a nine-slice.
     std::array<double, 4> Border{};
     double PixelsPerUnit = 1;
+    /// Sprites of different groups never share a page, so that drawing one group does not load another.
+    int PageGroup = 0;
 };
 
 /// Packs the sprites and writes Art/<folder>.atlas with its pages Art/<folder>.0.png, Art/<folder>.1.png and so on.

@@ -14,7 +14,7 @@
 namespace Bake {
 namespace {
 
-constexpr int FIGHTER_VERSION = 1;
+constexpr int FIGHTER_VERSION = 2;
 const std::string RIG_PATH = "Fighters/Rig.skeleton";
 const std::string SITTINGS_PATH = "Fighters/Portraits.skeleton";
 
@@ -28,7 +28,7 @@ constexpr float AVATAR_TEXELS_PER_PIXEL = 1.25f;
 /// The side of an avatar, in drawn units.
 constexpr float AVATAR_WINDOW = 60;
 constexpr float FULL_PIXELS_PER_UNIT = 200;
-constexpr float FULL_TEXELS_PER_PIXEL = 1.6f;
+constexpr float FULL_TEXELS_PER_PIXEL = 1.5f;
 
 using Paths = std::vector<std::string>;
 
