@@ -1,8 +1,7 @@
-#include "bake/fighters/Wardrobe.h"
-
 #include <gmock/gmock.h>
 
 #include "bake/fighters/CelPainter.h"
+#include "bake/fighters/Wardrobe.h"
 #include "platform/skeleton/SkeletonData.h"
 
 namespace {
@@ -48,7 +47,8 @@ TEST(WardrobeTest, AFaultNamesItsPlace) {
         {"solid #ffffff (0,0,1)", "Fighter:1: a shape must be \"on\" a slot"},
     };
     for (const auto& fault : cases) {
-        EXPECT_THAT([&] { Dress(fault.first); }, testing::ThrowsMessage<SkeletonError>(testing::HasSubstr(fault.second)));
+        EXPECT_THAT([&] { Dress(fault.first); },
+                    testing::ThrowsMessage<SkeletonError>(testing::HasSubstr(fault.second)));
     }
 }
 

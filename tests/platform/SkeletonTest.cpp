@@ -1,7 +1,6 @@
-#include "platform/Skeleton.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/Skeleton.h"
 #include "platform/skeleton/SkeletonBinary.h"
 #include "platform/skeleton/SkeletonText.h"
 
@@ -169,7 +168,8 @@ TEST(SkeletonTextTest, AFaultNamesItsPlace) {
         {"bone a\nanimation go", "Bad: \"go\" has no key at time 0"},
     };
     for (const auto& fault : cases) {
-        EXPECT_THAT([&] { ReadSkeletonText(fault.first, "Bad"); }, ThrowsMessage<SkeletonError>(HasSubstr(fault.second)));
+        EXPECT_THAT([&] { ReadSkeletonText(fault.first, "Bad"); },
+                    ThrowsMessage<SkeletonError>(HasSubstr(fault.second)));
     }
 }
 

@@ -55,7 +55,8 @@ TEST_F(AnimatorTest, StatusFreezesAndResumesAtTheSpeedLastSet) {
 
 TEST_F(AnimatorTest, EventsAndCompletionsReachItsListeners) {
     std::vector<std::string> heard;
-    Animator->onAnimTriggerEvent.Subscribe(Figure.Get(), [&](const std::string& name, auto&) { heard.push_back(name); });
+    Animator->onAnimTriggerEvent.Subscribe(Figure.Get(),
+                                           [&](const std::string& name, auto&) { heard.push_back(name); });
     Animator->onAnimCompleteCallback.Subscribe(Figure.Get(), [&](const std::string& name) { heard.push_back(name); });
     Animator->Play("counter", false, false);
     StepSeconds(2);

@@ -1,8 +1,7 @@
-#include "skills/animation/EncDec.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/Crypto.h"
+#include "skills/animation/EncDec.h"
 #include "support/ScratchFolder.h"
 
 namespace {
