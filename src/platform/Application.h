@@ -17,9 +17,10 @@ void SetPaused(bool paused);
 bool HasFocus();
 void SetFocus(bool focused);
 
-/// Asks the main loop to end after this frame.
-void Quit();
+/// Asks the main loop to end after this frame. A broken asset does so too, with a code of 1.
+void Quit(int exitCode = 0);
 bool IsQuitting();
+int ExitCode();
 /// Tells the components that the program is ending, and destroys every scene.
 void Shutdown();
 

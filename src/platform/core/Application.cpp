@@ -12,7 +12,7 @@ namespace {
 
 bool sIsPaused = false;
 bool sHasFocus = true;
-bool sIsQuitting = false;
+std::optional<int> sExitCode;
 
 }  // namespace
 
@@ -55,12 +55,16 @@ void Application::SetFocus(bool focused) {
     if (std::exchange(sHasFocus, focused) != focused) Lifecycle::NotifyFocus(focused);
 }
 
-void Application::Quit() {
-    sIsQuitting = true;
+void Application::Quit(int exitCode) {
+    sExitCode = std::max(exitCode, ExitCode());
 }
 
 bool Application::IsQuitting() {
-    return sIsQuitting;
+    return sExitCode.has_value();
+}
+
+int Application::ExitCode() {
+    return sExitCode.value_or(0);
 }
 
 void Application::Shutdown() {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+struct GameOptions {
+    /// The user's own data folder, if empty.
+    std::filesystem::path DataFolder;
+    std::filesystem::path SettingsFile;
+};
+
+/// The whole game, short of a window: its settings, data folder, outside services and main scene. Whoever holds it runs
+/// the frames. A process has one, once.
+class Game {
+public:
+    /// Throws a message for the player if the game cannot start.
+    explicit Game(const GameOptions& options);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    /// Quits in good order, which saves.
+    ~Game();
+};

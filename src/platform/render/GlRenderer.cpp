@@ -1,0 +1,218 @@
+#include "platform/render/GlRenderer.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <fmt/format.h>
+
+#include "platform/Assets.h"
+#include "platform/render/Screen.h"
+
+namespace {
+
+constexpr float TEXEL_BUDGET = 18e6f;
+/// Atlases leave room around their sprites for no more than this.
+constexpr int SMALLEST_MIPMAP = 2;
+/// Keeps a sprite on its sharper level until it has shrunk to about half.
+constexpr float MIPMAP_BIAS = -0.45f;
+
+constexpr const char* ATTRIBUTES[] = {"position", "texel", "rgba"};
+
+constexpr const char* VERTEX_SHADER = R"(#version 120
+attribute vec2 position, texel;
+attribute vec4 rgba;
+uniform vec2 screenSize, pageSize;
+varying vec2 uv;
+varying vec4 tint;
+void main() {
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    uv = texel / pageSize;
+    tint = rgba;
+})";
+
+constexpr const char* FRAGMENT_SHADER = R"(#version 120
+uniform sampler2D page;
+varying vec2 uv;
+varying vec4 tint;
+void main() {{
+    vec4 t = texture2D(page, uv);
+    gl_FragColor = {};
+}})";
+
+template <class Function>
+Function* Find(const char* name) {
+    void* address = SDL_GL_GetProcAddress(name);
+    if (!address) throw std::runtime_error(fmt::format("the graphics driver lacks {}", name));
+    return reinterpret_cast<Function*>(address);
+}
+
+}  // namespace
+
+#define GL_FUNCTION(Name) decltype(gl##Name)* Name = Find<decltype(gl##Name)>("gl" #Name)
+
+struct GlRenderer::Functions {
+    GL_FUNCTION(AttachShader);
+    GL_FUNCTION(BindAttribLocation);
+    GL_FUNCTION(BindFramebuffer);
+    GL_FUNCTION(BindTexture);
+    GL_FUNCTION(BlendFunc);
+    GL_FUNCTION(Clear);
+    GL_FUNCTION(ClearColor);
+    GL_FUNCTION(CompileShader);
+    GL_FUNCTION(CreateProgram);
+    GL_FUNCTION(CreateShader);
+    GL_FUNCTION(DeleteFramebuffers);
+    GL_FUNCTION(DeleteTextures);
+    GL_FUNCTION(Disable);
+    GL_FUNCTION(DrawElements);
+    GL_FUNCTION(Enable);
+    GL_FUNCTION(EnableVertexAttribArray);
+    GL_FUNCTION(FramebufferTexture2D);
+    GL_FUNCTION(GenFramebuffers);
+    GL_FUNCTION(GenTextures);
+    GL_FUNCTION(GenerateMipmap);
+    GL_FUNCTION(GetProgramiv);
+    GL_FUNCTION(GetUniformLocation);
+    GL_FUNCTION(LinkProgram);
+    GL_FUNCTION(ReadPixels);
+    GL_FUNCTION(Scissor);
+    GL_FUNCTION(ShaderSource);
+    GL_FUNCTION(TexImage2D);
+    GL_FUNCTION(TexParameterf);
+    GL_FUNCTION(TexParameteri);
+    GL_FUNCTION(TexSubImage2D);
+    GL_FUNCTION(Uniform2f);
+    GL_FUNCTION(UseProgram);
+    GL_FUNCTION(VertexAttribPointer);
+    GL_FUNCTION(Viewport);
+};
+
+GlRenderer::GlRenderer() : gl(std::make_unique<Functions>()) {
+    mPrograms = {Compile("t * tint"), Compile("vec4(vec3(dot(t.rgb * tint.rgb, vec3(0.3, 0.55, 0.15))), t.a * tint.a)"),
+                 Compile("t.a * tint")};
+    gl->Enable(GL_BLEND);
+    gl->BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (GLuint attribute = 0; attribute < std::size(ATTRIBUTES); ++attribute) gl->EnableVertexAttribArray(attribute);
+}
+
+GlRenderer::~GlRenderer() = default;
+
+GlRenderer::Program GlRenderer::Compile(const char* colour) const {
+    const GLuint program = gl->CreateProgram();
+    const auto attach = [&](GLenum stage, const char* source) {
+        const GLuint shader = gl->CreateShader(stage);
+        gl->ShaderSource(shader, 1, &source, nullptr);
+        gl->CompileShader(shader);
+        gl->AttachShader(program, shader);
+    };
+    attach(GL_VERTEX_SHADER, VERTEX_SHADER);
+    attach(GL_FRAGMENT_SHADER, fmt::format(FRAGMENT_SHADER, colour).c_str());
+    for (GLuint i = 0; i < std::size(ATTRIBUTES); ++i) gl->BindAttribLocation(program, i, ATTRIBUTES[i]);
+    gl->LinkProgram(program);
+
+    GLint isLinked = GL_FALSE;
+    gl->GetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) throw std::runtime_error("the graphics driver cannot run the game's shaders; it needs OpenGL 2.1");
+    return {program, gl->GetUniformLocation(program, "screenSize"), gl->GetUniformLocation(program, "pageSize")};
+}
+
+void GlRenderer::Render(const DrawList& list) {
+    if (Screen::Viewport().Min != Vec2(0)) {
+        gl->ClearColor(0, 0, 0, 1);
+        gl->Clear(GL_COLOR_BUFFER_BIT);
+    }
+    Draw(list, Screen::Viewport());
+}
+
+Picture GlRenderer::Capture(const DrawList& list) {
+    Picture picture = Picture::Blank(Screen::Size());
+    GLuint target = 0, framebuffer = 0;
+    gl->GenTextures(1, &target);
+    gl->BindTexture(GL_TEXTURE_2D, target);
+    gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, picture.Size.x, picture.Size.y, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    gl->GenFramebuffers(1, &framebuffer);
+    gl->BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl->FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+
+    Draw(list, {{0, 0}, Screen::Size()});
+    const std::size_t pitch = picture.Pixels.size() / picture.Size.y;
+    for (int row = 0; row < picture.Size.y; ++row) {
+        gl->ReadPixels(0, picture.Size.y - 1 - row, picture.Size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                       &picture.Pixels[row * pitch]);
+    }
+
+    gl->DeleteFramebuffers(1, &framebuffer);
+    gl->DeleteTextures(1, &target);
+    return picture;
+}
+
+void GlRenderer::Draw(const DrawList& list, const Rect& viewport) {
+    ++mPictures;
+    for (const Texture* texture : WantedTextures()) Bind(*texture);
+    WantedTextures().clear();
+
+    const glm::ivec2 corner = viewport.Min, size = viewport.Size();
+    gl->Viewport(corner.x, corner.y, size.x, size.y);
+    gl->Scissor(corner.x, corner.y, size.x, size.y);
+    gl->Enable(GL_SCISSOR_TEST);
+    gl->ClearColor(list.Background.r, list.Background.g, list.Background.b, 1);
+    gl->Clear(GL_COLOR_BUFFER_BIT);
+    gl->Disable(GL_SCISSOR_TEST);
+    if (list.Batches.empty()) return;
+
+    const DrawList::Vertex& first = list.Vertices.front();
+    gl->VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.Position);
+    gl->VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.Texel);
+    gl->VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.Rgba);
+    for (const DrawList::Batch& batch : list.Batches) {
+        const Program& program = mPrograms[static_cast<int>(batch.Finish)];
+        const Resident& page = Bind(batch.Page ? *batch.Page : mWhite);
+        gl->UseProgram(program.Id);
+        gl->Uniform2f(program.ScreenSize, viewport.Width(), viewport.Height());
+        gl->Uniform2f(program.PageSize, page.Size.x, page.Size.y);
+        gl->DrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT, &list.Indices[batch.FirstIndex]);
+    }
+    KeepWithinBudget();
+}
+
+const GlRenderer::Resident& GlRenderer::Bind(const Texture& texture) {
+    Resident& resident = mResidents[&texture];
+    resident.LastUsed = mPictures;
+    if (resident.Id == 0) Upload(texture, resident);
+    gl->BindTexture(GL_TEXTURE_2D, resident.Id);
+
+    if (const glm::ivec2 rows = std::exchange(texture.ChangedRows, {}); rows[1] > rows[0]) {
+        gl->TexSubImage2D(GL_TEXTURE_2D, 0, 0, rows[0], texture.Size.x, rows[1] - rows[0], GL_RGBA, GL_UNSIGNED_BYTE,
+                          &texture.Pixels[std::size_t{4} * rows[0] * texture.Size.x]);
+    }
+    return resident;
+}
+
+void GlRenderer::Upload(const Texture& texture, Resident& resident) const {
+    const bool isPage = !texture.File.empty();
+    const Picture loaded = isPage ? Picture::LoadPng(Assets::Root() / texture.File) : Picture();
+    const glm::ivec2 size = isPage ? loaded.Size : texture.Size;
+    resident.Size = size;
+
+    gl->GenTextures(1, &resident.Id);
+    gl->BindTexture(GL_TEXTURE_2D, resident.Id);
+    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isPage ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, isPage ? SMALLEST_MIPMAP : 0);
+    gl->TexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+    gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   (isPage ? loaded.Pixels : texture.Pixels).data());
+    if (isPage) gl->GenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlRenderer::KeepWithinBudget() {
+    float texels = 0;
+    for (const auto& [texture, resident] : mResidents) texels += resident.Size.x * resident.Size.y;
+
+    // One a picture is enough: textures come in slowly too.
+    const auto oldest = std::ranges::min_element(mResidents, {}, [](const auto& entry) { return entry.second.LastUsed; });
+    if (texels <= TEXEL_BUDGET || oldest->second.LastUsed == mPictures) return;
+    gl->DeleteTextures(1, &oldest->second.Id);
+    mResidents.erase(oldest);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include "playtest/Pilot.h"
+
+/// An empty folder that is removed with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+};
+
+/// Has a pilot do some work in this process, on a scratch data folder unless the options name one. A failure is printed
+/// with the seed and the frame that reproduce it, and gives false.
+bool RunPilot(PilotOptions options, const std::function<void(Pilot&)>& work);
+
+/// `RunPilot` in a process of its own: the game's statics serve only one run, and a crash ends only that one. The
+/// process that starts it must not have run the game itself.
+class IsolatedRun {
+public:
+    IsolatedRun(const PilotOptions& options, const std::function<void(Pilot&)>& work);
+
+    /// Whether it passed.
+    bool Wait() const;
+
+private:
+    pid_t mProcess;
+    std::uint64_t mSeed;
+};
