@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
+#include "platform/sdk/StandIns.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ constexpr int MAIN_SCENE = 0;
 Game::Game(const GameOptions& options) {
     Settings::Load(options.SettingsFile);
     Device::OpenDataFolder(options.DataFolder);
+    mServices = std::make_unique<Sdk::StandIns>(options.IsReproducible);
     Scenes::Load(MAIN_SCENE);
+    mServices->Attach();
 }
 
 Game::~Game() {

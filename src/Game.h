@@ -1,11 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+
+namespace Sdk {
+class StandIns;
+}
 
 struct GameOptions {
     /// The user's own data folder, if empty.
     std::filesystem::path DataFolder;
     std::filesystem::path SettingsFile;
+    /// The outside services answer in the same frame in every run, and leave the desktop alone.
+    bool IsReproducible = false;
 };
 
 /// The whole game, short of a window: its settings, data folder, outside services and main scene. Whoever holds it runs
@@ -18,4 +25,9 @@ public:
     Game& operator=(const Game&) = delete;
     /// Quits in good order, which saves.
     ~Game();
+
+    Sdk::StandIns& Services() const { return *mServices; }
+
+private:
+    std::unique_ptr<Sdk::StandIns> mServices;
 };

@@ -24,9 +24,12 @@ void ReleaseAll();
 
 /// Also true for the one frame in which the key went both down and up.
 bool IsKeyHeld(std::string_view key);
-inline bool IsBackKeyHeld() {
-    return IsKeyHeld(BACK_KEY);
-}
+/// True for the frame in which the key went down.
+bool WasKeyPressed(std::string_view key);
+/// False while the key is taken, and after that until it has been let go.
+bool IsBackKeyHeld();
+/// For what lies over the whole game and reads the key itself. Each `true` is undone by one `false`.
+void SetBackKeyTaken(bool taken);
 
 /// While this is true, controls show their keys.
 bool IsKeyboardInUse();

@@ -20,6 +20,8 @@ public:
 
     /// Runs the game at 60 frames a second until it quits. While it is minimised no frames run.
     void Run();
+    /// Asks the running window to come back to the front. Any thread may call this.
+    static void RequestRestore();
 
     /// Draws the game as it stands and shows that.
     void Present();

@@ -47,10 +47,11 @@ bool Run() {
     return failed.empty();
 }
 
-const Registered<Subcommand> sGallery("gallery", {"Write a picture of everything there is to look at",
-                                                  {{"DIR", &sFolder, "Gets a folder for each page"},
-                                                   {"PAGE", &sChosen, "Only these pages"},
-                                                   {"--no-pictures", &sNoPictures, "Go through the pages, but draw none"}},
-                                                  Run});
+const Registered<Subcommand> sGallery("gallery",
+                                      {"Write a picture of everything there is to look at",
+                                       {{"DIR", &sFolder, "Gets a folder for each page"},
+                                        {"PAGE", &sChosen, "Only these pages"},
+                                        {"--no-pictures", &sNoPictures, "Go through the pages, but draw none"}},
+                                       Run});
 
 }  // namespace

@@ -45,6 +45,7 @@ IsolatedRun::IsolatedRun(const PilotOptions& options, const std::function<void(P
 bool IsolatedRun::Wait() const {
     int status = 0;
     if (waitpid(mProcess, &status, 0) < 0) return false;
-    if (WIFSIGNALED(status)) fmt::print("FAILED at seed {}: the game died of \"{}\"\n", mSeed, strsignal(WTERMSIG(status)));
+    if (WIFSIGNALED(status))
+        fmt::print("FAILED at seed {}: the game died of \"{}\"\n", mSeed, strsignal(WTERMSIG(status)));
     return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }

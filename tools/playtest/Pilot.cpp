@@ -39,7 +39,12 @@ Pilot::~Pilot() {
 }
 
 void Pilot::Boot() {
-    if (!mGame && !mIsEmptyStage) mGame.emplace(GameOptions{.DataFolder = mOptions.DataFolder});
+    if (!mGame && !mIsEmptyStage) mGame.emplace(GameOptions{.DataFolder = mOptions.DataFolder, .IsReproducible = true});
+}
+
+Sdk::StandIns& Pilot::Services() {
+    Boot();
+    return mGame.value().Services();
 }
 
 void Pilot::Finish() {
@@ -155,6 +160,15 @@ void Pilot::Save(const Picture& picture, const std::string& name) const {
     const std::filesystem::path file = mOptions.PictureFolder / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
     picture.SavePng(file);
+}
+
+void Pilot::SaveShapes(const std::string& name) {
+    const std::pair<const char*, glm::ivec2> shapes[] = {
+        {"4x3", {960, 720}}, {"21x9", {1680, 720}}, {"16x9", {1280, 720}}};
+    for (const auto& [suffix, size] : shapes) {
+        Resize(size);
+        Save(Capture(), name + "-" + suffix);
+    }
 }
 
 void Pilot::SaveSheet(const std::vector<Picture>& pictures, int columns, const std::string& name) const {

@@ -38,6 +38,7 @@ public:
     void Boot();
     /// Leaves the game unstarted, for looking at objects on an empty stage.
     void UseEmptyStage() { mIsEmptyStage = true; }
+    Sdk::StandIns& Services();
     /// Quits the game in good order.
     void Finish();
     bool HasFaulted() const { return mFault.has_value(); }
@@ -66,6 +67,8 @@ public:
     /// The picture as it stands, `scale` times as large as the window. Empty if no pictures are wanted.
     Picture Capture(float scale = 1);
     void Save(const Picture& picture, const std::string& name) const;
+    /// Saves the screen at 4:3, 21:9 and 16:9, and leaves it at the last.
+    void SaveShapes(const std::string& name);
     /// Lays pictures of one size out in rows, and saves them as one.
     void SaveSheet(const std::vector<Picture>& pictures, int columns, const std::string& name) const;
 

@@ -10,6 +10,11 @@ std::string TextOf(const LoadGameDictionary& records, const std::string& key) {
 
 }  // namespace
 
+const ISaveData* SaveGameManager::Find(const std::string& name) const {
+    ISaveData* const* object = mMandatory.Objects.Find(name);
+    return object ? *object : nullptr;
+}
+
 void SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
     if (mandatory) mMandatory.Save(hasBackup);
     if (optional) mOptional.Save(hasBackup);

@@ -14,6 +14,8 @@ public:
 
     /// The order of registration is the order in the file. `data` must outlast every later save and load.
     void RegisterMandatoryData(const std::string& name, ISaveData& data) { mMandatory.Objects[name] = &data; }
+    /// Null for a key that is not registered.
+    const ISaveData* Find(const std::string& name) const;
 
     /// Writes each chosen category in which something has changed. A failure is logged and leaves the objects dirty,
     /// so that the next save tries again.

@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include <atomic>
 #include <thread>
 
 #include <SDL.h>
@@ -18,6 +19,8 @@ namespace {
 constexpr glm::ivec2 SMALLEST_WINDOW{480, 270};
 constexpr std::int64_t MOUSE_FINGER = std::numeric_limits<std::int64_t>::max();
 constexpr int MINIMISED_POLL_MILLISECONDS = 250;
+
+std::atomic<bool> sIsRestoreRequested = false;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -134,7 +137,8 @@ struct Window::Parts {
 
     void Handle(const SDL_MouseButtonEvent& event) {
         if (event.button != SDL_BUTTON_LEFT) return;
-        (event.state == SDL_PRESSED ? Input::FingerDown : Input::FingerUp)(MOUSE_FINGER, MouseToCanvas(event.x, event.y));
+        (event.state == SDL_PRESSED ? Input::FingerDown : Input::FingerUp)(MOUSE_FINGER,
+                                                                           MouseToCanvas(event.x, event.y));
     }
 
     VideoSystem Video;
@@ -155,6 +159,10 @@ void Window::Run() {
     auto last = std::chrono::steady_clock::now();
     while (!Application::IsQuitting()) {
         for (SDL_Event event; SDL_PollEvent(&event);) mParts->Handle(event);
+        if (sIsRestoreRequested.exchange(false)) {
+            SDL_RestoreWindow(mParts->Native.get());
+            SDL_RaiseWindow(mParts->Native.get());
+        }
 
         const auto now = std::chrono::steady_clock::now();
         const Seconds elapsed = now - std::exchange(last, now);
@@ -167,6 +175,10 @@ void Window::Run() {
             std::this_thread::sleep_for(Seconds(pacer.SecondsToNextFrame()));
         }
     }
+}
+
+void Window::RequestRestore() {
+    sIsRestoreRequested = true;
 }
 
 void Window::Present() {

@@ -14,6 +14,8 @@ std::vector<std::function<void()>> sQueued;
 std::map<std::int64_t, Press> sFingers;
 std::vector<std::string> sHeldKeys;
 std::vector<std::string> sKeysPressedThisFrame;
+int sBackKeyTakers = 0;
+bool sIsBackPressSpent = false;
 bool sIsKeyboardInUse = false;
 int sDragThreshold = DEFAULT_DRAG_THRESHOLD;
 
@@ -77,6 +79,19 @@ bool IsKeyHeld(std::string_view key) {
     return std::ranges::count(sHeldKeys, key) + std::ranges::count(sKeysPressedThisFrame, key) > 0;
 }
 
+bool WasKeyPressed(std::string_view key) {
+    return std::ranges::count(sKeysPressedThisFrame, key) > 0;
+}
+
+bool IsBackKeyHeld() {
+    return sBackKeyTakers == 0 && !sIsBackPressSpent && IsKeyHeld(BACK_KEY);
+}
+
+void SetBackKeyTaken(bool taken) {
+    sBackKeyTakers += taken ? 1 : -1;
+    sIsBackPressSpent = IsKeyHeld(BACK_KEY);
+}
+
 bool IsKeyboardInUse() {
     return sIsKeyboardInUse;
 }
@@ -95,6 +110,7 @@ void SetDragThreshold(int pixels) {
 
 void Dispatch() {
     sKeysPressedThisFrame.clear();
+    sIsBackPressSpent = sIsBackPressSpent && IsKeyHeld(BACK_KEY);
     for (const auto& event : std::exchange(sQueued, {})) Guarded(typeid(Press), event);
 }
 

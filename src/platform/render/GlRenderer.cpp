@@ -211,7 +211,8 @@ void GlRenderer::KeepWithinBudget() {
     for (const auto& [texture, resident] : mResidents) texels += resident.Size.x * resident.Size.y;
 
     // One a picture is enough: textures come in slowly too.
-    const auto oldest = std::ranges::min_element(mResidents, {}, [](const auto& entry) { return entry.second.LastUsed; });
+    const auto oldest =
+        std::ranges::min_element(mResidents, {}, [](const auto& entry) { return entry.second.LastUsed; });
     if (texels <= TEXEL_BUDGET || oldest->second.LastUsed == mPictures) return;
     gl->DeleteTextures(1, &oldest->second.Id);
     mResidents.erase(oldest);

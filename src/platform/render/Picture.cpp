@@ -15,7 +15,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Picture Picture::Blank(glm::ivec2 size) {
     Picture picture{size, std::vector<std::uint8_t>(std::size_t{CHANNELS} * size.x * size.y)};
-    for (std::size_t alpha = CHANNELS - 1; alpha < picture.Pixels.size(); alpha += CHANNELS) picture.Pixels[alpha] = 255;
+    for (std::size_t alpha = CHANNELS - 1; alpha < picture.Pixels.size(); alpha += CHANNELS)
+        picture.Pixels[alpha] = 255;
     return picture;
 }
 
@@ -32,7 +33,8 @@ Picture Picture::LoadPng(const std::filesystem::path& file) {
 }
 
 void Picture::SavePng(const std::filesystem::path& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, Size.x, Size.y, 0, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, Size.x, Size.y, 0, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
     if (surface) std::ranges::copy(Pixels, static_cast<std::uint8_t*>(surface->pixels));
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));

@@ -94,17 +94,10 @@ const ScriptCommand sSpawn("spawn", [](Pilot& pilot, const Arguments& words) {
     pilot.Step();
 });
 
-const ScriptCommand sShot("shot", [](Pilot& pilot, const Arguments& words) {
-    pilot.Save(pilot.Capture(), words.Text(0));
-});
+const ScriptCommand sShot("shot",
+                          [](Pilot& pilot, const Arguments& words) { pilot.Save(pilot.Capture(), words.Text(0)); });
 
-const ScriptCommand sShots("shots", [](Pilot& pilot, const Arguments& words) {
-    const std::pair<const char*, glm::ivec2> shapes[] = {{"4x3", {960, 720}}, {"21x9", {1680, 720}}, {"16x9", {1280, 720}}};
-    for (const auto& [suffix, size] : shapes) {
-        pilot.Resize(size);
-        pilot.Save(pilot.Capture(), words.Text(0) + "-" + suffix);
-    }
-});
+const ScriptCommand sShots("shots", [](Pilot& pilot, const Arguments& words) { pilot.SaveShapes(words.Text(0)); });
 
 const ScriptCommand sStrip("strip", [](Pilot& pilot, const Arguments& words) {
     constexpr int COLUMNS = 4;
