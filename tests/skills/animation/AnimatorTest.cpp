@@ -146,10 +146,12 @@ TEST(SkeletonAssetTest, ASkeletonIsDecipheredOnceInARun) {
     EXPECT_EQ(deciphered, 1);
 }
 
-TEST(SkeletonAssetTest, DamagedBytesNameTheirFile) {
+TEST(SkeletonAssetTest, TextIsReadAsItStandsAndDamagedBytesNameTheirFile) {
     const ScratchFolder folder;
     folder.Write("Torn.skel", Assets::ReadFile("Skeletons/Fighters/Kestrel_1.skel").substr(0, 1000));
+    folder.Write("Spark.skeleton", "bone body\nanimation fly\n0\n2 body@1,0");
     Assets::SetRoot(folder.Path());
+    EXPECT_EQ(SkeletonAsset("Spark").Data().Animation("fly").Duration(), 2);
     EXPECT_THAT([] { SkeletonAsset("Torn").Data(); },
                 testing::ThrowsMessage<AssetError>(testing::AllOf(HasSubstr("Torn.skel"), HasSubstr("damaged"))));
 }

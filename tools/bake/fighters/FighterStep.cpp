@@ -14,7 +14,7 @@
 namespace Bake {
 namespace {
 
-constexpr int FIGHTER_VERSION = 2;
+constexpr int FIGHTER_VERSION = 3;
 const std::string RIG_PATH = "Fighters/Rig.skeleton";
 const std::string SITTINGS_PATH = "Fighters/Portraits.skeleton";
 
@@ -26,7 +26,7 @@ constexpr float SETTLING_TIME = 1.5f;
 constexpr float AVATAR_PIXELS = 160;
 constexpr float AVATAR_TEXELS_PER_PIXEL = 1.25f;
 /// The side of an avatar, in drawn units.
-constexpr float AVATAR_WINDOW = 60;
+constexpr float AVATAR_WINDOW = 68;
 constexpr float FULL_PIXELS_PER_UNIT = 200;
 constexpr float FULL_TEXELS_PER_PIXEL = 1.5f;
 
