@@ -43,7 +43,7 @@ void GameManager::OnStart() {
     if (ConfigDataManager::I().InitDone()) return;
     CanvasManager::Push(GlobalInfo::UIPopupMessage,
                         {"Cannot Start", "Some of the game's files are missing or damaged. Please install it again.",
-                         &Application::Quit});
+                         [] { Application::Quit(EXIT_FAILURE); }});
 }
 
 void GameManager::Begin(BaseUIMenu& splash) {

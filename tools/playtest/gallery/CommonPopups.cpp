@@ -25,7 +25,7 @@ void StartAtHome(Pilot& pilot) {
     pilot.WaitFor(GlobalInfo::UIMenuMain);
 }
 
-const GalleryPage sSplash("splash", [](Pilot& pilot) { Shoot(pilot, "splash"); });
+const GalleryPage sSplash("splash", [](Pilot& pilot) { pilot.SaveShapes("splash"); });
 
 const GalleryPage sPopups("popups", [](Pilot& pilot) {
     StartAtHome(pilot);

@@ -39,7 +39,9 @@ void Courier::Deliver(const std::stop_token& stop) {
 }
 
 void StandIn::Ask(Job succeed, Job fail) {
-    if (Manner != Answer::Never) Later(Manner == Answer::Fail ? std::move(fail) : std::move(succeed));
+    Later([this, succeed = std::move(succeed), fail = std::move(fail)] {
+        if (Manner != Answer::Never) (Manner == Answer::Fail ? fail : succeed)();
+    });
 }
 
 void StandIn::Later(Job job) {

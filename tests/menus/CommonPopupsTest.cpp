@@ -1,0 +1,94 @@
+#include "foundation/data/GameData.h"
+#include "foundation/data/GlobalInfo.h"
+#include "menus/popups/RewardPopup.h"
+#include "platform/Device.h"
+#include "support/GameFixture.h"
+#include "support/LogCapture.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+using CommonPopups = GameFixture;
+
+TEST_F(CommonPopups, AMessageRunsTheChosenActionBeforeItClosesAndNeverAnEarlierOne) {
+    Boot();
+    std::string answers;
+    const MenuParams question = {"Title", "Text", [&] { answers += "no@" + TopScreen(); }, [&] { answers += "yes "; }};
+    CanvasManager::Push(GlobalInfo::UIPopupMessage, question);
+    Tap("Buttons/Yes");
+    CanvasManager::Push(GlobalInfo::UIPopupMessage, question);
+    PressBack();
+    EXPECT_EQ(answers, "yes no@Popup/MessagePopup");
+
+    const LogCapture log;
+    answers.clear();
+    CanvasManager::Push(GlobalInfo::UIPopupMessage, question);
+    CanvasManager::PopTop(eUILayer::Popup);
+    CanvasManager::Push(GlobalInfo::UIPopupMessage, {"Too few"});
+    EXPECT_THAT(log.Text(), HasSubstr("[MessagePopup] Not enough params"));
+    EXPECT_FALSE(Find("Ribbon") || Find("Buttons/Yes"));
+    Tap("Buttons/Ok");
+    EXPECT_EQ(answers, "");
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
+}
+
+TEST_F(CommonPopups, RewardsChainAndTheirPilesGrowWithTheAmount) {
+    Boot();
+    const auto pile = [] { return Find("Pile")->Get<Image>()->Picture->Resource; };
+    const auto next = [] { CanvasManager::Push(GlobalInfo::UIPopupReward, {RewardType::DIAMOND, 191, nullptr}); };
+    CanvasManager::Push(GlobalInfo::UIPopupReward, {RewardType::ZENIE, 80, next});
+    EXPECT_EQ(pile(), "Menus/Store/Items/Gold2");
+    Tap("CloseButton");
+    EXPECT_EQ(pile(), "Menus/Store/Items/Diamond4");
+    Tap("CloseButton");
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
+}
+
+TEST_F(CommonPopups, SettingsAndRatingSwitchAndOpenTheirLinks) {
+    Boot();
+    std::string link;
+    int buzzes = 0;
+    Device::SetLinkOpener([&](const std::string& opened) { link = opened; });
+    Device::SetHaptics([&] { ++buzzes; });
+    CanvasManager::Push(GlobalInfo::UIPopupSetting);
+    for (const char* button : {"Sound/On", "Vibration/On", "Vibration/Off", "Feedback"}) Tap(button);
+    EXPECT_FALSE(GameData::I().GetSoundStatus());
+    EXPECT_EQ(buzzes, 1);
+    EXPECT_THAT(link, testing::MatchesRegex("mailto:[a-z@.]+\\?subject=%5BFB%5D%20Feedback%20User&body="
+                                            "Feedback%20Version[-A-Za-z0-9%._~]+%0AId%3A%20[0-9a-f]{6}"));
+
+    CanvasManager::Push(GlobalInfo::UIPopupRate);
+    Tap("Buttons/Yes");
+    EXPECT_TRUE(GameData::I().RateStatus());
+    EXPECT_THAT(link, testing::EndsWith("/store/apps/details?id=com.dralvenk.brennovar"));
+}
+
+TEST_F(CommonPopups, OnlyTheFirstDiamondVideoIsTripled) {
+    Boot();
+    for (const int total : {15, 20}) {
+        CanvasManager::Push(GlobalInfo::UIPopupAdsDiamond);
+        EXPECT_EQ(static_cast<bool>(Find("Bonus")), total == 15);
+        Tap("Buttons/Yes");
+        WatchVideo();
+        EXPECT_EQ(GameData::I().GetHardCurrency(), total);
+        Tap("CloseButton");
+        EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
+    }
+}
+
+TEST_F(CommonPopups, TheAdGiftsAreClaimedInOrder) {
+    Boot(R"({"AdsGiftClaimed": 1})");
+    CanvasManager::Push(GlobalInfo::UIPopupAdsGift);
+    EXPECT_EQ(Find("Gift0/Use/Label")->Get<Label>()->Text, "CLAIMED");
+    EXPECT_EQ(Find("Gift2/Use/Label")->Get<Label>()->Text, "LOCK");
+    Tap("Gift2/Use");
+    EXPECT_FALSE(Find("RewardedClip"));
+    Tap("Gift1/Use");
+    WatchVideo();
+    Tap("CloseButton");
+    EXPECT_EQ(GameData::I().GetHardCurrency(), 20);
+    EXPECT_TRUE(Find("Gift2/Use/Claim"));
+}
+
+}  // namespace
