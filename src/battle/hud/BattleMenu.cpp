@@ -1,0 +1,3 @@
+#include "battle/hud/BattleMenu.h"
+
+REGISTER_COMPONENT(BattleMenu)

@@ -1,0 +1,9 @@
+#include "battle/tutorial/TutorialButton.h"
+
+#include "platform/Ui.h"
+
+REGISTER_COMPONENT(TutorialButton)
+
+void TutorialButton::StartTutorial() {
+    Object().Get<Button>()->Clicked.Subscribe(this, [this] { Clicked = true; });
+}

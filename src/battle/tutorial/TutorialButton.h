@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+/// Marks a menu button that the menu tutorial can point at. It is found by its object's name.
+class TutorialButton final : public Behaviour {
+public:
+    /// Set by a click after `StartTutorial`, and never cleared.
+    bool Clicked = false;
+
+    void StartTutorial();
+};
+BOOST_DESCRIBE_STRUCT(TutorialButton, (), ())
