@@ -35,7 +35,7 @@ TEST(MovingForgeGround, WaitsForACameraAndFollowsItsShareOfEachAxis) {
     const auto layer = Spawn(R"({"position": [4, 8], "components": {
         "MovingForgeGround": {"MovingPercent": [0.5, 0, 0], "CenterPos": [10, 37, -30]}}})");
     StepFrames(2);
-    const auto camera = Spawn(R"({"position": [30, 60, -30], "components": {"Camera": {}}})");
+    Spawn(R"({"position": [30, 60, -30], "components": {"Camera": {}}})");
     StepFrames();
     EXPECT_EQ(layer->Position(), Vec3(4, 8, 0));
     StepFrames(3);
@@ -61,7 +61,7 @@ TEST(Scenery, NoLayerEndsInsideTheWidestViewAtEitherSideOfTheArena) {
         const auto boundsOf = [&](const char* name) { return scenery->Find(name)->Get<SpriteRenderer>()->Bounds(); };
         EXPECT_NEAR(boundsOf("Ground").Min.y, -30, CLOSE) << arena;
 
-        for (const Vec2 centre : {Vec2(-farthest, 40), Vec2(farthest, 60)}) {
+        for (const Vec2& centre : {Vec2(-farthest, 40), Vec2(farthest, 60)}) {
             camera->SetPosition(centre);
             StepFrames(2);
             const Rect view = Rect::Around(centre, widestView);
