@@ -4,8 +4,9 @@
 #include "foundation/app/GameManager.h"
 #include "foundation/data/ConfigDataManager.h"
 #include "foundation/data/GameData.h"
+#include "foundation/data/GlobalInfo.h"
 #include "foundation/framework/CanvasManager.h"
-#include "foundation/widgets/Portrait.h"
+#include "battle/Portraits.h"
 #include "menus/daily/DailyTaskManager.h"
 #include "menus/story/StoryModeMenu.h"
 #include "services/ads/AdsManager.h"
@@ -67,10 +68,10 @@ void PreBattleMenu::Init(const MenuParams&) {
     if (mIsSurplus) Pop();
 }
 
-void PreBattleMenu::ShowTeam(const TeamIds& ids, std::span<const Handle<Image>> portraits, int firstCard) const {
+void PreBattleMenu::ShowTeam(const TeamIds& ids, const std::vector<Handle<Image>>& portraits, int firstCard) const {
     for (int slot = 0; slot < GlobalInfo::MaxChar; ++slot) {
-        Image& portrait = *portraits[GlobalInfo::MaxChar - 1 - slot];
-        Image& card = *AvatarBG[firstCard + slot];
+        Image& portrait = *portraits.at(GlobalInfo::MaxChar - 1 - slot);
+        Image& card = *AvatarBG.at(firstCard + slot);
         portrait.Object().SetActive(ids[slot] >= 0);
         card.Object().SetActive(ids[slot] >= 0);
         if (ids[slot] < 0) continue;
@@ -78,7 +79,7 @@ void PreBattleMenu::ShowTeam(const TeamIds& ids, std::span<const Handle<Image>> 
         const ConfigFighterRecord& fighter = ConfigDataManager::Fighter(ids[slot]);
         PlacePortrait(portrait, fighter.avatar_full, LARGE_PORTRAIT_SCALE);
         card.Tint = fighter.BackgroundColor;
-        PlacePortrait(*SelectedCharacterSmallAvatar[firstCard + slot], fighter.avatar_full, 1);
+        PlacePortrait(*SelectedCharacterSmallAvatar.at(firstCard + slot), fighter.avatar_full, 1);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/data/GlobalInfo.h"
+#include "foundation/data/GameEnums.h"
 #include "foundation/framework/BaseUIMenu.h"
 #include "platform/Ui.h"
 
@@ -11,9 +11,9 @@ public:
     static constexpr int MAIN_SCENE = 0, BATTLE_SCENE = 1;
 
     /// From the last slot to the first, which is how they overlap.
-    std::array<Handle<Image>, GlobalInfo::MaxChar> P1Image, P2Image;
+    std::vector<Handle<Image>> P1Image, P2Image;
     /// The player's slots, then the opponent's.
-    std::array<Handle<Image>, 2 * GlobalInfo::MaxChar> AvatarBG, SelectedCharacterSmallAvatar;
+    std::vector<Handle<Image>> AvatarBG, SelectedCharacterSmallAvatar;
 
     void Init(const MenuParams& initParams) override;
 
@@ -23,7 +23,7 @@ public:
 
 private:
     void OnEnable() override;
-    void ShowTeam(const TeamIds& ids, std::span<const Handle<Image>> portraits, int firstCard) const;
+    void ShowTeam(const TeamIds& ids, const std::vector<Handle<Image>>& portraits, int firstCard) const;
     Routine CRLoadBattleScene();
 
     static inline double sForceLoadingTime = -1;

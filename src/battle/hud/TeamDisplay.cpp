@@ -1,7 +1,7 @@
 #include "battle/hud/TeamDisplay.h"
 
 #include "foundation/data/ConfigDataManager.h"
-#include "foundation/widgets/Portrait.h"
+#include "battle/Portraits.h"
 #include "platform/Tween.h"
 #if __has_include("fighters/BaseCharacter.h")
 #include "battle/BattleInformation.h"
@@ -24,7 +24,7 @@ void TeamDisplay::Reset(const TeamIds& ids) {
     ShowLeader(ids[0]);
     mWidgets.DelayHP->FillAmount = mWidgets.CurrentHP->FillAmount = 1;
     SetKI(STARTING_KI);
-    for (std::size_t i = 1; i < ids.size(); ++i) mWidgets.Avatar[i]->Object().SetActive(ids[i] != NO_FIGHTER);
+    for (std::size_t i = 1; i < ids.size(); ++i) mWidgets.Avatar.at(i)->Object().SetActive(ids[i] != NO_FIGHTER);
     SetAssistCooldown(0);
 }
 
@@ -40,7 +40,7 @@ void TeamDisplay::Update() {
 void TeamDisplay::ShowLeader(int fighterId) const {
     const ConfigFighterRecord& record = ConfigDataManager::Fighter(fighterId);
     mWidgets.Name->Text = record.name;
-    mWidgets.Avatar[0]->Picture = record.avatar;
+    mWidgets.Avatar.at(0)->Picture = record.avatar;
 }
 
 void TeamDisplay::ShowTeam([[maybe_unused]] const Team& characters, [[maybe_unused]] int beginIndex) const {

@@ -11,7 +11,7 @@ class TeamDisplay {
 public:
     using Team = std::vector<Handle<BaseCharacter>>;
     /// The fighter on the field, then the bench.
-    using Portraits = std::array<Handle<Image>, GlobalInfo::MaxChar>;
+    using Portraits = std::vector<Handle<Image>>;
 
     struct Widgets {
         Portraits Avatar;
