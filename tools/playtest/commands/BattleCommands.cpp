@@ -9,7 +9,7 @@ void AwaitFight(Pilot& pilot) {
     pilot.WaitUntil(
         [&] {
             // Now and then an ad comes first.
-            if (pilot.Find("Interstitial/Close")) pilot.Tap("Interstitial/Close");
+            if (pilot.Find("Interstitial/CloseButton")) pilot.Tap("Interstitial/CloseButton");
             return IsFightOn();
         },
         "the fight to begin");
