@@ -1,12 +1,12 @@
 #include "battle/PreBattleMenu.h"
 
 #include "battle/BattleManager.h"
+#include "battle/Portraits.h"
 #include "foundation/app/GameManager.h"
 #include "foundation/data/ConfigDataManager.h"
 #include "foundation/data/GameData.h"
 #include "foundation/data/GlobalInfo.h"
 #include "foundation/framework/CanvasManager.h"
-#include "battle/Portraits.h"
 #include "menus/daily/DailyTaskManager.h"
 #include "menus/story/StoryModeMenu.h"
 #include "services/ads/AdsManager.h"

@@ -1,7 +1,7 @@
 #include "battle/hud/TeamDisplay.h"
 
-#include "foundation/data/ConfigDataManager.h"
 #include "battle/Portraits.h"
+#include "foundation/data/ConfigDataManager.h"
 #include "platform/Tween.h"
 #if __has_include("fighters/BaseCharacter.h")
 #include "battle/BattleInformation.h"
