@@ -1,0 +1,120 @@
+#include "battle/tutorial/TutorialCanvas.h"
+
+#include "battle/tutorial/TutorialManager.h"
+#include "platform/Tween.h"
+
+REGISTER_COMPONENT(TutorialCanvas)
+
+namespace {
+
+enum Panel { RIGHT, LEFT, BELOW, ABOVE, SECOND_RIGHT, SECOND_BELOW, SECOND_ABOVE };
+
+constexpr float BACKDROP_ALPHA = 180.0f / 255;
+constexpr float FADE_IN_SECONDS = 0.5f, FADE_OUT_SECONDS = 0.3f;
+constexpr float ZOOM_SECONDS = 0.2f;
+constexpr float SMALL_MESSAGE_SCALE = 0.5f, LARGE_MASK_SCALE = 1.5f;
+
+}  // namespace
+
+void TutorialCanvas::OnWake() {
+    HideSpotlights();
+    SetPanelsActive(false);
+    HideSkipButton();
+    FadeBG->Object().SetActive(false);
+    MC->SetActive(false);
+    TutorialProgressText->Object().SetActive(false);
+    SkipButton->Clicked.Subscribe(this, [] { TutorialManager::I().SkipTutorial(); });
+}
+
+void TutorialCanvas::ShowTutorial() {
+    mCanvasSize = Object().Size();
+    SetPanelsActive(true);
+    SkipButton->Object().SetActive(true);
+}
+
+void TutorialCanvas::ShowFadeBG() {
+    Tween::StopAll(*FadeBG);
+    FadeBG->Object().SetActive(true);
+    FadeBG->Tint.a = 0;
+    Tween::Fade(*FadeBG, BACKDROP_ALPHA, FADE_IN_SECONDS).Play();
+}
+
+void TutorialCanvas::HideTutorial() {
+    Tween::StopAll(*FadeBG);
+    Tween::Fade(*FadeBG, 0, FADE_OUT_SECONDS).OnComplete([this] { FadeBG->Object().SetActive(false); }).Play();
+    Tween::StopAll(*MC);
+    Tween::Scale(*MC, Vec3(SMALL_MESSAGE_SCALE), ZOOM_SECONDS).OnComplete([this] { MC->SetActive(false); }).Play();
+    HideSpotlights();
+    SetPanelsActive(false);
+    HideSkipButton();
+    TutorialProgressText->Object().SetActive(false);
+}
+
+void TutorialCanvas::SetMessage(bool isShow, std::string message, Vec2 pos, bool zoomFX) {
+    MC->SetActive(isShow);
+    if (!isShow) return;
+    Tween::StopAll(*MC);
+    MC->SetLocalScale(zoomFX ? SMALL_MESSAGE_SCALE : 1);
+    if (zoomFX) {
+        MC->SetPosition(pos * mCanvasSize);
+        Tween::Scale(*MC, Vec3(1), ZOOM_SECONDS).WithEase(Ease::OutBack).Play();
+    }
+    TutorialText->Text = std::move(message);
+}
+
+void TutorialCanvas::SetMask(int maskIndex, Vec2 targetPos, Vec2 targetSize, bool zoomFX, Vec2 handPos,
+                             TutorialInputType inputType, float maskScale) {
+    if (maskIndex >= NumMask()) return;
+    SceneObject& mask = *Mask[maskIndex];
+    mask.SetActive(true);
+    mask.SetPosition(targetPos);
+    mask.SetSize(targetSize * maskScale);
+    if (zoomFX) {
+        Tween::StopAll(mask);
+        mask.SetLocalScale(LARGE_MASK_SCALE);
+        Tween::Scale(mask, Vec3(1), ZOOM_SECONDS).Play();
+    }
+
+    if (inputType != TutorialInputType::None) {
+        LayPanelsAround(Rect::Around(targetPos, targetSize), maskIndex == 0);
+        Animator& hand = *HandHolder.at(maskIndex);
+        hand.Object().SetActive(true);
+        hand.Object().SetPosition(handPos);
+        hand.SetInteger("StateIndex", static_cast<int>(inputType));
+    }
+    MC->BringToFront();
+}
+
+void TutorialCanvas::DoneTutorial(std::string content) {
+    HideSpotlights();
+    // The others shrink away, or the screen would be twice as dark where they lie.
+    for (int index = 0; index < std::ssize(IgnoreImage); ++index) LayPanel(index, {});
+    LayPanel(RIGHT, {{}, mCanvasSize});
+    TutorialText->Text = std::move(content);
+}
+
+void TutorialCanvas::DisableAllMask() {
+    for (const Handle<SceneObject>& mask : Mask) mask->SetActive(false);
+}
+
+void TutorialCanvas::HideSpotlights() {
+    DisableAllMask();
+    for (const Handle<Animator>& hand : HandHolder) hand->Object().SetActive(false);
+}
+
+void TutorialCanvas::SetPanelsActive(bool active) {
+    for (const Handle<SceneObject>& panel : IgnoreImage) panel->SetActive(active);
+}
+
+void TutorialCanvas::LayPanel(int index, const Rect& rect) {
+    IgnoreImage.at(index)->SetPosition(rect.Centre());
+    IgnoreImage[index]->SetSize(glm::max(rect.Size(), Vec2(0)));
+}
+
+void TutorialCanvas::LayPanelsAround(const Rect& hole, bool isFirst) {
+    const float leftmost = isFirst ? 0 : IgnoreImage.at(RIGHT)->WorldRect().Min.x;
+    LayPanel(isFirst ? LEFT : RIGHT, {{leftmost, 0}, {hole.Min.x, mCanvasSize.y}});
+    LayPanel(isFirst ? RIGHT : SECOND_RIGHT, {{hole.Max.x, 0}, mCanvasSize});
+    LayPanel(isFirst ? BELOW : SECOND_BELOW, {{hole.Min.x, 0}, {hole.Max.x, hole.Min.y}});
+    LayPanel(isFirst ? ABOVE : SECOND_ABOVE, {{hole.Min.x, hole.Max.y}, {hole.Max.x, mCanvasSize.y}});
+}

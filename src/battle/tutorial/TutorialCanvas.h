@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/framework/BaseUIMenu.h"
+#include "platform/Ui.h"
+
+/// Known as `TutorialManager::eTutorialInputType`: the gesture that the hand shows.
+enum class TutorialInputType { None = -1, Touch, Drag, Hold, NUM };
+
+/// The tutorials' overlay. Its dark panels keep fingers and keys from everything but the spotlighted control. Its
+/// object is a canvas, so positions are in canvas units.
+class TutorialCanvas final : public BaseUIComp {
+public:
+    /// The spotlights: over the control, and over the arena.
+    std::vector<Handle<SceneObject>> Mask;
+    Handle<Drawable> FadeBG;
+    /// Right of, left of, below and above the first hole; then right of, below and above a second.
+    std::vector<Handle<SceneObject>> IgnoreImage;
+    /// One for each spotlight.
+    std::vector<Handle<Animator>> HandHolder;
+    /// The message box.
+    Handle<SceneObject> MC;
+    Handle<Label> TutorialText, TutorialProgressText;
+    Handle<Button> SkipButton;
+
+    void ShowTutorial();
+    void ShowFadeBG();
+    void HideTutorial();
+
+    /// `pos` is a share of the overlay, and counts only with `zoomFX`.
+    void SetMessage(bool isShow, std::string message, Vec2 pos, bool zoomFX);
+    /// With a gesture, this also opens a hole of `targetSize` for fingers and shows the hand. A second hole must lie to
+    /// the right of the first.
+    void SetMask(int maskIndex, Vec2 targetPos, Vec2 targetSize, bool zoomFX, Vec2 handPos, TutorialInputType inputType,
+                 float maskScale);
+    /// Closes the holes, and shows `content` in the message box.
+    void DoneTutorial(std::string content);
+
+    void DisableAllMask();
+    void HideSkipButton() { SkipButton->Object().SetActive(false); }
+    int NumMask() const { return static_cast<int>(Mask.size()); }
+    /// As of the last `ShowTutorial`.
+    Vec2 TutorialCanvasSize() const { return mCanvasSize; }
+
+private:
+    void OnWake() override;
+    void HideSpotlights();
+    void SetPanelsActive(bool active);
+    void LayPanel(int index, const Rect& rect);
+    void LayPanelsAround(const Rect& hole, bool isFirst);
+
+    Vec2 mCanvasSize;
+};
+BOOST_DESCRIBE_STRUCT(TutorialCanvas, (),
+                      (Mask, FadeBG, IgnoreImage, HandHolder, MC, TutorialText, TutorialProgressText, SkipButton))

@@ -1,0 +1,245 @@
+#include "battle/tutorial/TutorialManager.h"
+
+#include "battle/BattleManager.h"
+#include "battle/tutorial/TutorialButton.h"
+#include "fighters/NpcControl.h"
+#include "fighters/PlayerControl.h"
+#include "foundation/data/GameData.h"
+#include "foundation/data/GlobalInfo.h"
+#include "foundation/framework/CanvasManager.h"
+#include "foundation/framework/ExtensionMethods.h"
+#include "platform/TouchControls.h"
+#include "services/analytics/GameTracking.h"
+
+REGISTER_COMPONENT(TutorialManager)
+
+namespace {
+
+using Step = TutorialManager::eTutorialStep;
+using Gesture = TutorialManager::eTutorialInputType;
+
+struct TutorialConfig {
+    const char* Control;
+    Gesture InputType;
+    /// The message is the gesture's verb, stressed, and then this.
+    const char* Instruction;
+    float Goal = 1;
+    /// Takes the progress and the goal. A step without one is done the first time.
+    const char* ProgressLine = nullptr;
+    /// Seconds for which the move is left to play before the praise, and for which the praise then stays.
+    float Linger = 0;
+    float Rest = 0.5f;
+};
+
+/// By step.
+constexpr TutorialConfig BATTLE_STEPS[] = {
+    {"DynamicRegion", Gesture::Drag, "the left control to move your fighter!", 2, "Move time: {:.1f}/{}s"},
+    {"ATK-Button", Gesture::Touch, "Fight Button to fight!", 3, "Atk count: {}/{}"},
+    {"BLOCK-Button", Gesture::Hold, "Block Button to defend enemy attack!", 3, "Block time: {:.1f}/{}s"},
+    {"CHARGE-Button", Gesture::Hold, "Charge Button to increase energy!", 2, "Charge time: {:.1f}/{}s"},
+    {"KI-Button", Gesture::Touch, "KI Button to fire a KI!", 2, "Atk time: {}/{}", 0, 1.5f},
+    {"ULTIMATE-Button", Gesture::Touch, "Ultimate Button to play Ultimate Skill!", 1, nullptr, 1.5f},
+    {"ASSIST-ULTIMATE-Button", Gesture::Touch, "Support Skill Button to play Support Skill!", 1, nullptr, 1.5f},
+    {"ChangeCharacterButton", Gesture::Touch, "Change Button to change fighter!"},
+};
+static_assert(std::size(BATTLE_STEPS) == IndexOf(Step::NUM));
+
+/// By gesture.
+constexpr const char* VERBS[] = {"Press", "Drag", "Hold"};
+
+struct UITutorialConfig {
+    TutorialManager::eTutorialUIStep Sequence;
+    const char* Message;
+    const char* ButtonName;
+};
+
+constexpr UITutorialConfig MENU_STEPS[] = {
+    {TutorialManager::eTutorialUIStep::Reward, "You have some reward! Come to get it!", "PromoBonusButton"},
+    {TutorialManager::eTutorialUIStep::Casino, "Let try your luck with Lucky Spin!", "CasinoButton"},
+    {TutorialManager::eTutorialUIStep::Casino, "Go go with free spin!", "FreeButton"},
+};
+
+const Vec2 MESSAGE_POSITION{0.3f, 1};
+const Vec2 ARENA_SPOTLIGHT_OFFSET{-57, -20};
+constexpr float ARENA_SPOTLIGHT_SHARE = 0.6f;
+constexpr float BUTTON_HOLE_SHARE = 0.6f, BUTTON_SPOTLIGHT_SCALE = 0.8f;
+
+const char* Praise(Step step, int blockedHits) {
+    if (step == Step::ChangeFighter) return "Done Tutorial! Let's fight!!";
+    if (step == Step::Block && blockedHits > 1) return "Block success! Very good!";
+    return "Good job!! Go to next step!";
+}
+
+/// Null unless it is shown.
+Handle<TutorialButton> FindButton(std::string_view name) {
+    for (const Handle<TutorialButton>& button : CanvasManager::UICanvas()->Object().GetAllInChildren<TutorialButton>()) {
+        if (button->Object().Name == name) return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TutorialManager::OnFrame() {
+    if (!OnTutorial) return;
+    if (mLayOut && mTutorialCanvas->TutorialCanvasSize() != Canvas::Size()) Present(mLayOut);
+    if (mTutorialStep != Step::None && mTutorialStep != Step::ChangeFighter) CountInput();
+}
+
+void TutorialManager::Present(Action layOut) {
+    mLayOut = std::move(layOut);
+    Layout::ArrangeAll();
+    mTutorialCanvas->ShowTutorial();
+    mLayOut();
+}
+
+void TutorialManager::SkipTutorial() {
+    if (mTutorialUIStep != eTutorialUIStep::None) return EndUITutorial();
+    if (mTutorialStep == Step::None) return;
+    GameTracking::TrackTutorialStep("-1");
+    EndTutorial();
+}
+
+void TutorialManager::SetupBattleTutorial(PlayerControl& player, NpcControl& npc) {
+    if (mTutorialCanvas) mTutorialCanvas->Object().SetActive(true);
+    mTouchControlPanel = Scenes::FindFirst<TouchPanel>();
+    mPlayer = &player;
+    mNPC = &npc;
+}
+
+void TutorialManager::StartTutorialMove() {
+    if (!mTutorialCanvas) return;
+    OnTutorial = true;
+    mTouchControlPanel->Show();
+    StartStep(Step::Move);
+}
+
+void TutorialManager::StartStep(Step step) {
+    StopAllRoutines();
+    mTutorialStep = step;
+    mProgress = 0;
+    mBlockSuccessCounter = 0;
+    StartRoutine(CRStep(step));
+}
+
+Routine TutorialManager::CRStep(Step step) {
+    const TutorialConfig& config = BATTLE_STEPS[IndexOf(step)];
+    Present([this, step] { PointAtControl(step); });
+
+    Label& progressLine = *mTutorialCanvas->TutorialProgressText;
+    progressLine.Object().SetActive(config.ProgressLine != nullptr);
+    while (mProgress < config.Goal) {
+        if (config.ProgressLine) progressLine.Text = fmt::format(fmt::runtime(config.ProgressLine), mProgress, config.Goal);
+        co_await NextFrame();
+    }
+    progressLine.Object().SetActive(false);
+    if (config.Linger > 0) co_await WaitForSeconds(config.Linger);
+
+    Present([this, praise = Praise(step, mBlockSuccessCounter)] { mTutorialCanvas->DoneTutorial(praise); });
+    co_await WaitForSeconds(config.Rest);
+
+    GameTracking::TrackTutorialStep(std::to_string(IndexOf(step)));
+    if (step == Step::ChangeFighter) {
+        EndTutorial();
+    } else {
+        StartStep(static_cast<Step>(IndexOf(step) + 1));
+    }
+}
+
+void TutorialManager::PointAtControl(Step step) const {
+    const TutorialConfig& config = BATTLE_STEPS[IndexOf(step)];
+    const std::string message = fmt::format("<color=#ff0000ff><size=30>{}</size></color> {}",
+                                            VERBS[IndexOf(config.InputType)], config.Instruction);
+    mTutorialCanvas->SetMessage(true, message, MESSAGE_POSITION, true);
+
+    const Handle<SceneObject> control =
+        step == Step::ChangeFighter
+            ? TranformExtensions::FindDeepChild(CanvasManager::GetCurrentMenu(eUILayer::Menu)->Object(), config.Control)
+            : mTouchControlPanel->FindControl(config.Control);
+    const Handle<SceneObject> touched = step == Step::Move ? mTouchControlPanel->FindControl("Joystick-0") : control;
+    mTutorialCanvas->SetMask(0, control->Position(), control->Size(), true, touched->Position(), config.InputType, 1);
+
+    const Vec2 overlay = mTutorialCanvas->TutorialCanvasSize();
+    mTutorialCanvas->SetMask(1, overlay / 2.0f + ARENA_SPOTLIGHT_OFFSET, overlay * ARENA_SPOTLIGHT_SHARE, false, {},
+                             Gesture::None, 1);
+}
+
+void TutorialManager::CountInput() {
+    if (mTutorialStep != Step::Block || mTutorialCanvas->TutorialProgressText->Object().IsActive()) {
+        mTouchControlPanel->Show();
+    }
+
+    // Not the remembered fighter: the player can have switched.
+    const Controller& input = *BattleManager::I().PlayerInfo.CurrentCharacter()->inputCtr;
+    if (input.IsMoving()) Count(Step::Move, Time::Delta());
+    if (input.attack) Count(Step::Fight, 1);
+    if (input.blockHold) Count(Step::Block, Time::Delta());
+    if (input.charge) Count(Step::Charge, Time::Delta());
+    if (input.ki) Count(Step::KI, 1);
+
+    if (mTutorialStep == Step::Block && mNPC->stateID() == StateID::IdleStateID) {
+        mNPC->ChangeState(*mNPC->idleState);
+        mNPC->ChangeState(*mNPC->normalSkillState);
+    }
+}
+
+void TutorialManager::Count(Step step, float amount) {
+    if (step == mTutorialStep) mProgress += amount;
+}
+
+void TutorialManager::EndTutorial() {
+    StopAllRoutines();
+    mTutorialStep = Step::None;
+    mLayOut = nullptr;
+    mTutorialCanvas->HideTutorial();
+    for (const Handle<BaseCharacter>& fighter : {mPlayer, mNPC}) fighter->ChangeState(*fighter->nullState);
+    CanvasManager::Push(GlobalInfo::UIPopupMessage,
+                        {"DONE TUTORIAL!", "You can see other control's instruction on Pause->Control or Setting->Control!",
+                         [this] { DoneTutorial(); }});
+}
+
+void TutorialManager::DoneTutorial() {
+    BattleManager::I().OnDoneTutorial();
+    OnTutorial = false;
+}
+
+void TutorialManager::TrackComeBack() {
+    GameTracking::TrackTutorialStep("Comeback");
+}
+
+void TutorialManager::StartUITutorial(eTutorialUIStep step) {
+    if (!OnTutorial) StartRoutine(CRStartUITutorial(step));
+}
+
+Routine TutorialManager::CRStartUITutorial(eTutorialUIStep step) {
+    OnTutorial = true;
+    co_await NextFrame();
+    CanvasManager::PopAllLayer(eUILayer::Popup);
+    mTutorialUIStep = step;
+    mTutorialCanvas->ShowFadeBG();
+
+    for (const UITutorialConfig& config : MENU_STEPS) {
+        if (config.Sequence != step) continue;
+        const Handle<TutorialButton> button = FindButton(config.ButtonName);
+        if (!button) break;
+
+        Present([this, button, message = config.Message] {
+            const Rect rect = button->Object().WorldRect();
+            mTutorialCanvas->SetMessage(true, message, MESSAGE_POSITION, true);
+            mTutorialCanvas->SetMask(0, rect.Centre(), button->Object().Size() * BUTTON_HOLE_SHARE, true, rect.Centre(),
+                                     Gesture::Touch, BUTTON_SPOTLIGHT_SCALE);
+        });
+        button->StartTutorial();
+        while (button && button->IsRunning() && !button->Clicked) co_await NextFrame();
+        if (!button || !button->Clicked) break;
+    }
+    EndUITutorial();
+}
+
+void TutorialManager::EndUITutorial() {
+    StopAllRoutines();
+    OnTutorial = false;
+    mLayOut = nullptr;
+    mTutorialCanvas->HideTutorial();
+    GameData::I().CompleteTutorial(IndexOf(std::exchange(mTutorialUIStep, eTutorialUIStep::None)) + 1);
+}
