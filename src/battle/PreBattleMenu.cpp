@@ -91,9 +91,7 @@ Routine PreBattleMenu::CRLoadBattleScene() {
     while (Time::Now() <= sForceLoadingTime) co_await NextFrame();
 
     CanvasManager::SetRenderCamera(nullptr);
-#if __has_include("fighters/BaseCharacter.h")
     BattleManager::I().StartActionPhase();
-#endif
     const TeamIds& team = GameManager::I().P1FighterID;
     GameData::I().SetLastSelectFighter(team);
     GameTracking::TrackPlayMode();

@@ -7,10 +7,8 @@
 #include "foundation/data/GameData.h"
 #include "foundation/framework/CanvasManager.h"
 #include "platform/Tween.h"
-#if __has_include("fighters/BaseCharacter.h")
 #include "battle/BattleCamera.h"
 #include "fighters/BaseCharacter.h"
-#endif
 
 REGISTER_COMPONENT(BattleMenu)
 
@@ -41,13 +39,11 @@ void BattleMenu::OnWake() {
     mP2 = TeamDisplay({P2Avatar, P2DelayHP, P2CurrentHP.at(0), P2Name, P2KiText, P2AssistObject, P2AssistAvatar});
 
     PauseButton->Clicked.Subscribe(this, &BattleMenu::Pause);
-#if __has_include("fighters/BaseCharacter.h")
     for (int offset = 0; offset < std::ssize(ChangeCharacterButton); ++offset) {
         ChangeCharacterButton[offset]->Clicked.Subscribe(this, [this, offset] {
             if (IsFightRunning()) BattleManager::I().PlayerInfo.SwitchCharacter(offset, false);
         });
     }
-#endif
 }
 
 void BattleMenu::OnEnable() {
@@ -71,20 +67,16 @@ void BattleMenu::OnFrame() {
 void BattleMenu::Pause() {
     // Leaving from the pause popup would strand a running tutorial.
     if (!IsFightRunning() || TutorialManager::I().OnTutorial) return;
-#if __has_include("fighters/BaseCharacter.h")
     BattleManager::I().OnPause();
-#endif
     CanvasManager::Push(GlobalInfo::UIPopupPause);
 }
 
 void BattleMenu::ChangeCharacterP1(const Team& characters, int beginIndex) {
     mP1.ShowTeam(characters, beginIndex);
-#if __has_include("fighters/BaseCharacter.h")
     for (std::size_t i = 1; i < characters.size(); ++i) {
         const bool isAlive = !characters[(beginIndex + i) % characters.size()]->isDead();
         ChangeCharacterButton.at(i - 1)->Object().SetActive(isAlive);
     }
-#endif
 }
 
 void BattleMenu::Startx2DamageNotice() {
@@ -125,18 +117,15 @@ Routine BattleMenu::CRKnockOut() {
 }
 
 Routine BattleMenu::CRPlayerWin() {
-#if __has_include("fighters/BaseCharacter.h")
     BattleCamera::I().ShowOnlyP2();
     co_await CRKnockOut();
     BattleCamera::I().ShowOnlyP1();
-#endif
     co_await CRShowVerdict(VFX_Win, "VFX_YouWin_UI");
     const bool isStory = GameData::I().CurrentGameMode() == GameMode::STORY;
     CanvasManager::Push(isStory ? GlobalInfo::UIPopupWinStory : GlobalInfo::UIPopupWin);
 }
 
 Routine BattleMenu::CRNPCWin() {
-#if __has_include("fighters/BaseCharacter.h")
     BattleCamera::I().ShowOnlyP1();
     co_await CRKnockOut();
 
@@ -147,14 +136,9 @@ Routine BattleMenu::CRNPCWin() {
     } else {
         CanvasManager::Push(GlobalInfo::UIPopupLose);
     }
-#else
-    co_return;
-#endif
 }
 
 Routine BattleMenu::ActNPCWin_Part2() {
-#if __has_include("fighters/BaseCharacter.h")
     BattleCamera::I().ShowOnlyP2();
-#endif
     co_await CRShowVerdict(VFX_Lose, "VFX_YouLose_UI");
 }

@@ -3,10 +3,8 @@
 #include "battle/Portraits.h"
 #include "foundation/data/ConfigDataManager.h"
 #include "platform/Tween.h"
-#if __has_include("fighters/BaseCharacter.h")
 #include "battle/BattleInformation.h"
 #include "fighters/BaseCharacter.h"
-#endif
 
 namespace {
 
@@ -43,8 +41,7 @@ void TeamDisplay::ShowLeader(int fighterId) const {
     mWidgets.Avatar.at(0)->Picture = record.avatar;
 }
 
-void TeamDisplay::ShowTeam([[maybe_unused]] const Team& characters, [[maybe_unused]] int beginIndex) const {
-#if __has_include("fighters/BaseCharacter.h")
+void TeamDisplay::ShowTeam(const Team& characters, int beginIndex) const {
     const BaseCharacter& leader = *characters.at(beginIndex);
     ShowLeader(leader.CharacterId);
     mWidgets.DelayHP->FillAmount = mWidgets.CurrentHP->FillAmount =
@@ -57,7 +54,6 @@ void TeamDisplay::ShowTeam([[maybe_unused]] const Team& characters, [[maybe_unus
         portrait.Picture = ConfigDataManager::Fighter(fighter.CharacterId).avatar;
         portrait.Finish = fighter.isDead() ? GlobalInfo::I().GreyMaterial : Material::Normal;
     }
-#endif
 }
 
 void TeamDisplay::SetHP(float amount) {
