@@ -1,19 +1,17 @@
 #include "battle/PreBattleMenu.h"
 
 #include "battle/BattleManager.h"
-#include "battle/Portraits.h"
 #include "foundation/app/GameManager.h"
 #include "foundation/data/ConfigDataManager.h"
 #include "foundation/data/GameData.h"
 #include "foundation/data/GlobalInfo.h"
 #include "foundation/framework/CanvasManager.h"
+#include "foundation/widgets/Portrait.h"
 #include "menus/daily/DailyTaskManager.h"
 #include "menus/story/StoryModeMenu.h"
+#include "menus/team/ChooseFighterMenu.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/GameTracking.h"
-#if __has_include("menus/team/ChooseFighterMenu.h")
-#include "menus/team/ChooseFighterMenu.h"
-#endif
 
 REGISTER_COMPONENT(PreBattleMenu)
 
@@ -35,9 +33,7 @@ void CompleteOpponents(const TeamIds& player, TeamIds& opponents) {
 void UseTrialIfLocked(const TeamIds& player) {
     if (std::ranges::all_of(player, [](int id) { return id < 0 || GameData::I().IsUnlockedFighter(id); })) return;
     DailyTaskManager::I().UseFreeTry();
-#if __has_include("menus/team/ChooseFighterMenu.h")
     ChooseFighterMenu::FreeTryAdsActivated = false;
-#endif
 }
 
 void CountMatch(GameMode mode) {

@@ -1,14 +1,14 @@
 #include "battle/hud/BattleMenu.h"
 
+#include "battle/BattleCamera.h"
 #include "battle/BattleManager.h"
 #include "battle/tutorial/TutorialManager.h"
+#include "fighters/BaseCharacter.h"
 #include "foundation/app/GameManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/GameData.h"
 #include "foundation/framework/CanvasManager.h"
 #include "platform/Tween.h"
-#include "battle/BattleCamera.h"
-#include "fighters/BaseCharacter.h"
 
 REGISTER_COMPONENT(BattleMenu)
 

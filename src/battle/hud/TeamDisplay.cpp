@@ -1,10 +1,10 @@
 #include "battle/hud/TeamDisplay.h"
 
-#include "battle/Portraits.h"
-#include "foundation/data/ConfigDataManager.h"
-#include "platform/Tween.h"
 #include "battle/BattleInformation.h"
 #include "fighters/BaseCharacter.h"
+#include "foundation/data/ConfigDataManager.h"
+#include "foundation/widgets/Portrait.h"
+#include "platform/Tween.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ namespace {
 constexpr float VERDICT_SECONDS = 2.5f;
 constexpr float SHOWN_SCALE = 0.9f;
 constexpr float SHAKE_SECONDS = 5, SHAKE_STRENGTH = 8, SHAKE_VIBRATO = 80, SHAKE_RANDOMNESS = 90;
-constexpr std::size_t MAX_SUGGESTIONS = 3;
+constexpr int MAX_SUGGESTIONS = 3;
 
 /// The cheapest first.
 auto LockedFighters(CurrencyType currency) {
@@ -108,17 +108,17 @@ void LosePopup::Exit() {
 }
 
 void LosePopup::ShowSuggestCharacter() {
-    std::vector<const ConfigFighterRecord*> suggestions;
+    MenuParams suggestions;
     const auto suggestCheapest = [&](CurrencyType currency, int balance) {
         auto locked = LockedFighters(currency);
-        if (!locked.empty() && locked.front()->unlock_price <= balance) suggestions.push_back(locked.front());
+        if (!locked.empty() && locked.front()->unlock_price <= balance) suggestions.Add(locked.front());
     };
     const GameData& player = GameData::I();
     suggestCheapest(CurrencyType::ZENIE, player.GetSoftCurrency());
     suggestCheapest(CurrencyType::DIAMOND, player.GetHardCurrency());
     if (GameRemoteConfig::I().CasinoSpecialReward) suggestCheapest(CurrencyType::CASINO, player.CasinoSpinTime());
     for (const ConfigFighterRecord* fighter : LockedFighters(CurrencyType::ADS)) {
-        if (suggestions.size() < MAX_SUGGESTIONS) suggestions.push_back(fighter);
+        if (suggestions.Count() < MAX_SUGGESTIONS) suggestions.Add(fighter);
     }
-    if (!suggestions.empty()) CanvasManager::Push(GlobalInfo::UIPopupSuggestCharacter, MenuParams::Of(suggestions));
+    if (suggestions.Count() > 0) CanvasManager::Push(GlobalInfo::UIPopupSuggestCharacter, suggestions);
 }

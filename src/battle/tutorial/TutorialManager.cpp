@@ -42,7 +42,7 @@ constexpr TutorialConfig BATTLE_STEPS[] = {
     {"ASSIST-ULTIMATE-Button", Gesture::Touch, "Support Skill Button to play Support Skill!", 1, nullptr, 1.5f},
     {"ChangeCharacterButton", Gesture::Touch, "Change Button to change fighter!"},
 };
-static_assert(std::size(BATTLE_STEPS) == IndexOf(Step::NUM));
+static_assert(std::ssize(BATTLE_STEPS) == IndexOf(Step::NUM));
 
 /// By gesture.
 constexpr const char* VERBS[] = {"Press", "Drag", "Hold"};
@@ -72,7 +72,8 @@ const char* Praise(Step step, int blockedHits) {
 
 /// Null unless it is shown.
 Handle<TutorialButton> FindButton(std::string_view name) {
-    for (const Handle<TutorialButton>& button : CanvasManager::UICanvas()->Object().GetAllInChildren<TutorialButton>()) {
+    for (const Handle<TutorialButton>& button :
+         CanvasManager::UICanvas()->Object().GetAllInChildren<TutorialButton>()) {
         if (button->Object().Name == name) return button;
     }
     return nullptr;
@@ -129,7 +130,8 @@ Routine TutorialManager::CRStep(Step step) {
     Label& progressLine = *mTutorialCanvas->TutorialProgressText;
     progressLine.Object().SetActive(config.ProgressLine != nullptr);
     while (mProgress < config.Goal) {
-        if (config.ProgressLine) progressLine.Text = fmt::format(fmt::runtime(config.ProgressLine), mProgress, config.Goal);
+        if (config.ProgressLine)
+            progressLine.Text = fmt::format(fmt::runtime(config.ProgressLine), mProgress, config.Goal);
         co_await NextFrame();
     }
     progressLine.Object().SetActive(false);
@@ -193,9 +195,10 @@ void TutorialManager::EndTutorial() {
     mLayOut = nullptr;
     mTutorialCanvas->HideTutorial();
     for (const Handle<BaseCharacter>& fighter : {mPlayer, mNPC}) fighter->ChangeState(*fighter->nullState);
-    CanvasManager::Push(GlobalInfo::UIPopupMessage,
-                        {"DONE TUTORIAL!", "You can see other control's instruction on Pause->Control or Setting->Control!",
-                         [this] { DoneTutorial(); }});
+    CanvasManager::Push(
+        GlobalInfo::UIPopupMessage,
+        {"DONE TUTORIAL!", "You can see other control's instruction on Pause->Control or Setting->Control!",
+         [this] { DoneTutorial(); }});
 }
 
 void TutorialManager::DoneTutorial() {

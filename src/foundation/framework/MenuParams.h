@@ -38,6 +38,7 @@ public:
     MenuParams() = default;
     MenuParams(std::initializer_list<Param> params) : mParams(params) {}
 
+    void Add(Param param) { mParams.push_back(std::move(param)); }
     int Count() const { return static_cast<int>(mParams.size()); }
     /// Whether there are at least `count`. If not, logs that `screen` has too few.
     bool Require(int count, std::string_view screen) const;
