@@ -31,7 +31,7 @@ constexpr float ULTIMATE_DARKNESS = 220.0f / 255;
 constexpr float DARKNESS_FADE_SECONDS = 0.3f;
 
 void Launch(BaseCharacter& fighter, Handle<BaseSkill> skill) {
-    if (!skill) return;
+    if (!skill || !skill->Object().IsActive()) return;
     fighter.audioHandle->PlaySound(SoundIndex::FINAL_SKILL_LAUNCH);
     skill->StartSkill(fighter);
 }
@@ -49,8 +49,7 @@ void CreateDueProjectiles(const BasicState& state, const BaseCharacter& fighter,
 }
 
 void RemoveAll(std::vector<Handle<SceneObject>>& objects) {
-    FighterEffectSpam::DespawnPrefabs(objects);
-    objects.clear();
+    FighterEffectSpam::DespawnPrefabs(std::exchange(objects, {}));
 }
 
 }  // namespace
@@ -136,7 +135,7 @@ void CharacterSuperSkillState::CheckNextState() {
 
 void CharacterSuperSkillState::ExitState() {
     _parent.ghostEffect->StopGhostFx();
-    Destroy(mSuperSkill);
+    if (mSuperSkill) FighterEffectSpam::DespawnPrefab(&mSuperSkill->Object());
 }
 
 void CharacterUltimateSkillState::LoadData() {
@@ -232,7 +231,8 @@ void CharacterUltimateSkillState::ReloadState(const ReloadStateParam& param) {
 }
 
 void CharacterUltimateSkillState::CheckNextState() {
-    if (!hitUltimateSkill && _runStateTime > stateData->endTime) _parent.ChangeState(*_parent.idleState);
+    const bool isHeldByClash = hitUltimateSkill && superSkill && superSkill->IsClashUndecided();
+    if (!isHeldByClash && _runStateTime > stateData->endTime) _parent.ChangeState(*_parent.idleState);
 }
 
 void CharacterUltimateSkillState::ExitState() {

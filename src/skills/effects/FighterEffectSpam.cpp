@@ -39,12 +39,17 @@ Handle<SceneObject> FighterEffectSpam::SpawnPrefabAt(const Prefab& prefab, Vec3 
     return object;
 }
 
+void FighterEffectSpam::DespawnPrefab(Handle<SceneObject> object) {
+    if (object) object->SetActive(false);
+    Destroy(object);
+}
+
 void FighterEffectSpam::Despawn(Handle<SceneObject> object, float delay) {
     if (object) object->DestroyAfter(delay);
 }
 
 void FighterEffectSpam::DespawnPrefabs(std::span<const Handle<SceneObject>> objects) {
-    for (const Handle<SceneObject>& object : objects) Destroy(object);
+    for (const Handle<SceneObject>& object : objects) DespawnPrefab(object);
 }
 
 Handle<SceneObject> FighterEffectSpam::SpawnUnscaled(const FighterEffectItem& item) const {
@@ -64,8 +69,7 @@ Handle<SceneObject> FighterEffectSpam::AttachToBody(const FighterEffectItem& ite
 }
 
 void FighterEffectSpam::RemoveAttached() {
-    DespawnPrefabs(objectSpawn);
-    objectSpawn.clear();
+    DespawnPrefabs(std::exchange(objectSpawn, {}));
 }
 
 Handle<SceneObject> FighterEffectSpam::ShowAura(bool show, bool onGround, Color first, Color second) {

@@ -33,8 +33,8 @@ public:
     Handle<SceneObject> SpawnPrefab(const Prefab& prefab) const;
     /// The same at a point. Nothing, and null, for a template that is not set.
     Handle<SceneObject> SpawnPrefabAt(const Prefab& prefab, Vec3 point) const;
-    /// These three put up with objects that are gone already.
-    static void DespawnPrefab(Handle<SceneObject> object) { Destroy(object); }
+    /// These three put up with objects that are gone already. A despawned object does nothing more, even in this frame.
+    static void DespawnPrefab(Handle<SceneObject> object);
     static void Despawn(Handle<SceneObject> object, float delay);
     static void DespawnPrefabs(std::span<const Handle<SceneObject>> objects);
 
