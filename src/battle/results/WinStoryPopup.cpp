@@ -93,6 +93,7 @@ void WinStoryPopup::ShowOffer() const {
         RewardArea[area]->SetActive(IsOnOffer(area));
         if (IsOnOffer(area)) ShowReward(area);
     }
+    NoRewardNotice->SetActive(!mReward);
     AdsButton->Object().SetActive(IsOnOffer(FOR_VIDEO));
     TextExitButton->Text = IsOnOffer(PLAIN) ? "CLAIM" : "EXIT";
     TextAdsButton->Text = IsOnOffer(PLAIN) ? "DOUBLE" : "CLAIM";

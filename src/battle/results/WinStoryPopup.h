@@ -19,6 +19,7 @@ public:
     std::vector<Handle<SceneObject>> DeadIcon;
     std::vector<Handle<Label>> HeroName;
 
+    Handle<SceneObject> NoRewardNotice;
     /// The plain reward, and the one for a video.
     std::array<Handle<SceneObject>, 2> RewardArea;
     /// Gold, diamonds and a fighter in the first area, then the same in the second.
@@ -55,5 +56,5 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(WinStoryPopup, (BaseUIMenu),
                       (StoryRankFXImage, StoryRankImage, ExitButton, AdsButton, TextExitButton, TextAdsButton,
-                       CharacterAvatarObj, HeroBackground, HeroImage, DeadIcon, HeroName, RewardArea, RewardTypeObject,
+                       CharacterAvatarObj, HeroBackground, HeroImage, DeadIcon, HeroName, NoRewardNotice, RewardArea, RewardTypeObject,
                        RewardImage, RewardAmount, GoldSprites, DiamondSprites))

@@ -9,7 +9,7 @@ class SpotlightShade final : public Drawable {
 public:
     std::vector<Handle<SceneObject>> Spotlights;
     /// How far beyond a spotlight's rectangle it stays clear, and how far it then takes to darken.
-    float Margin = 36, Feather = 90;
+    float Margin = 24, Feather = 72;
 
     void Draw(Painter& painter) const override;
 
