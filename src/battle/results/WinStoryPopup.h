@@ -56,5 +56,5 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(WinStoryPopup, (BaseUIMenu),
                       (StoryRankFXImage, StoryRankImage, ExitButton, AdsButton, TextExitButton, TextAdsButton,
-                       CharacterAvatarObj, HeroBackground, HeroImage, DeadIcon, HeroName, NoRewardNotice, RewardArea, RewardTypeObject,
-                       RewardImage, RewardAmount, GoldSprites, DiamondSprites))
+                       CharacterAvatarObj, HeroBackground, HeroImage, DeadIcon, HeroName, NoRewardNotice, RewardArea,
+                       RewardTypeObject, RewardImage, RewardAmount, GoldSprites, DiamondSprites))

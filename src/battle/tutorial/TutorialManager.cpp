@@ -82,9 +82,12 @@ Handle<TutorialButton> FindButton(std::string_view name) {
 }  // namespace
 
 void TutorialManager::OnFrame() {
-    if (!OnTutorial) return;
-    if (mLayOut && mTutorialCanvas->TutorialCanvasSize() != Canvas::Size()) Present(mLayOut);
     if (mTutorialStep != Step::None && mTutorialStep != Step::ChangeFighter) CountInput();
+}
+
+void TutorialManager::OnLateFrame() {
+    // Late, so that every canvas has taken the window's new shape.
+    if (mLayOut && mTutorialCanvas->TutorialCanvasSize() != Canvas::Size()) Present(mLayOut);
 }
 
 void TutorialManager::Present(Action layOut) {

@@ -58,6 +58,7 @@ public:
 private:
     void OnStart() override { mTutorialCanvas = Scenes::FindFirst<TutorialCanvas>(); }
     void OnFrame() override;
+    void OnLateFrame() override;
 
     void StartStep(eTutorialStep step);
     Routine CRStep(eTutorialStep step);

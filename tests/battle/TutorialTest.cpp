@@ -1,0 +1,113 @@
+#include "battle/BattleScreensFixture.h"
+#include "battle/tutorial/TutorialManager.h"
+#include "platform/Input.h"
+#include "platform/render/Screen.h"
+
+namespace {
+
+using Step = TutorialManager::eTutorialStep;
+
+class Tutorial : public BattleScreensFixture {
+protected:
+    static TutorialManager& Manager() { return TutorialManager::I(); }
+    static TutorialCanvas& Overlay() { return *Scenes::FindFirst<TutorialCanvas>(); }
+
+    void StartFirstBattle() { StartFight({.Mode = GameMode::STORY}, R"({"IsDoneTutorial": false})"); }
+
+    /// Starts the casino's sequence over a screen with its first button.
+    Handle<SceneObject> StartCasinoSequence() {
+        Boot(R"({"TutorialStep": 1})");
+        const Handle<SceneObject> button =
+            Spawn(R"({"name": "CasinoButton", "size": 200, "components": {"Button": {}, "TutorialButton": {}}})",
+                  &CanvasManager::GetCurrentMenu()->Object());
+        Manager().StartUITutorial(TutorialManager::eTutorialUIStep::Casino);
+        StepSeconds(1);
+        EXPECT_TRUE(Manager().OnTutorial);
+        return button;
+    }
+
+    static void ExpectOverlayGone() {
+        StepSeconds(0.5);
+        for (const SceneObject& piece : Overlay().Object().Children()) {
+            EXPECT_FALSE(piece.GetInChildren<Drawable>()) << piece.Name;
+        }
+    }
+};
+
+TEST_F(Tutorial, OnlyTheSpotlightedControlWorksWhateverShapeTheWindowTakes) {
+    StartFirstBattle();
+    Press("J");
+    EXPECT_FALSE(PlayerFighter().inputCtr->attack);
+
+    Manager().StartTutorialFight();
+    Screen::FitToWindow({1680, 720});
+    StepFrames(2);
+    for (const char* key : {"J", "U", "D", "J"}) {
+        Press(key);
+        EXPECT_FALSE(PlayerFighter().inputCtr->ki || PlayerFighter().inputCtr->IsMoving());
+        StepFrames(2);
+    }
+    EXPECT_EQ(Overlay().TutorialProgressText->Text, "Atk count: 2/3");
+}
+
+TEST_F(Tutorial, TheCountersFollowWhoeverIsOnTheField) {
+    StartFirstBattle();
+    Battle().PlayerInfo.SwitchCharacter(0, true);
+    Input::KeyDown("A");
+    EXPECT_TRUE(StepUntil([] { return Manager().CurrentStep() == Step::Fight; }, 3));
+    EXPECT_THAT(Events(), testing::Contains(R"(TUTORIAL_STEP{"step":"0"})"));
+}
+
+TEST_F(Tutorial, BlockingIsPraisedOnlyForMoreThanOneHit) {
+    StartFirstBattle();
+    for (const auto& [hits, praise] : {std::pair{1, "Good job!! Go to next step!"}, {2, "Block success! Very good!"}}) {
+        Manager().StartTutorialBlock();
+        EnemyFighter().ChangeState(*EnemyFighter().nullState);
+        for (int hit = 0; hit < hits; ++hit) Manager().SetBlockSuccess();
+        Input::KeyDown("K");
+        StepSeconds(3.2);
+        Input::KeyUp("K");
+        EXPECT_EQ(Overlay().TutorialText->Text, praise);
+    }
+}
+
+TEST_F(Tutorial, ItCannotBePausedAndASkipEndsItOnceAndForAll) {
+    StartFirstBattle();
+    PressBack();
+    BattleMenu::I().PauseButton->Click();
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuBattle);
+
+    Press("Tab");
+    ExpectOverlayGone();
+    EXPECT_TRUE(Manager().OnTutorial);
+    Tap("Ok");
+    EXPECT_FALSE(Manager().OnTutorial);
+    ASSERT_TRUE(StepUntilIn(PlayerFighter(), StateID::IdleStateID));
+
+    Manager().SkipTutorial();
+    EXPECT_EQ(PlayerFighter().stateID(), StateID::IdleStateID);
+    EXPECT_EQ(CountEvents(R"(TUTORIAL_STEP{"step":"-1"})"), 1);
+}
+
+TEST_F(Tutorial, AMenuSequenceEndsWhenItsNextButtonIsMissing) {
+    StartCasinoSequence();
+    Tap("CasinoButton");
+    EXPECT_FALSE(Manager().OnTutorial);
+    EXPECT_EQ(GameData::I().GetTutorialStep(), 2);
+    ExpectOverlayGone();
+}
+
+TEST_F(Tutorial, AMenuSequenceEndsWhenItsButtonIsHidden) {
+    StartCasinoSequence()->SetActive(false);
+    ExpectOverlayGone();
+    EXPECT_FALSE(Manager().OnTutorial);
+}
+
+TEST_F(Tutorial, ASkippedMenuSequenceCountsAsDone) {
+    StartCasinoSequence();
+    Press("Tab");
+    ExpectOverlayGone();
+    EXPECT_EQ(GameData::I().GetTutorialStep(), 2);
+}
+
+}  // namespace
