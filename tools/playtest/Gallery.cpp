@@ -16,6 +16,7 @@ bool sNoPictures = false;
 
 auto Pages() {
     auto pages = GalleryPage::All();
+    for (const auto& [name, family] : GalleryPages::All()) pages.merge(family());
     for (const auto& entry : std::filesystem::directory_iterator(GALLERY_FOLDER)) {
         if (entry.path().extension() != ".play") continue;
         pages[entry.path().stem()] = [file = entry.path()](Pilot& pilot) { PlayLines(pilot, file); };

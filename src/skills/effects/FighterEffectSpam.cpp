@@ -29,6 +29,8 @@ void FighterEffectSpam::Init() {
 Handle<SceneObject> FighterEffectSpam::SpawnPrefab(const Prefab& prefab) const {
     const Handle<SceneObject> object = prefab.Instantiate();
     Enlarge(*object);
+    const CharacterInfo& level = Object().Get<BaseCharacter>()->currentPowerData();
+    ChargeColorControl::SetAllBelow(*object, level.kiColor, level.kiColor2);
     return object;
 }
 

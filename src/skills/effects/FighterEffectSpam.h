@@ -29,7 +29,8 @@ public:
     /// Loads a template ahead of its first use.
     static void AddNewPrefab(const Prefab& prefab) { prefab.Preload(); }
 
-    /// At the template's own position, for the caller to place and aim.
+    /// At the template's own position, for the caller to place and aim. What has a `ChargeColorControl` takes the
+    /// fighter's KI colours.
     Handle<SceneObject> SpawnPrefab(const Prefab& prefab) const;
     /// The same at a point. Nothing, and null, for a template that is not set.
     Handle<SceneObject> SpawnPrefabAt(const Prefab& prefab, Vec3 point) const;
