@@ -36,6 +36,11 @@ void Follow(SceneObject& from, std::string_view path, std::vector<SceneObject*>&
     const std::string_view step = path.substr(0, slash);
     const std::string_view rest = slash == path.npos ? "" : path.substr(slash + 1);
     if (step == ".") return Follow(from, rest, found);
+    if (step == "**") {
+        Follow(from, rest, found);
+        for (SceneObject& child : from.Children()) Follow(child, path, found);
+        return;
+    }
 
     const bool isPattern = step.ends_with('*');
     for (SceneObject& child : from.Children()) {
