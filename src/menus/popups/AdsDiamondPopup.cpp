@@ -1,8 +1,6 @@
 #include "menus/popups/AdsDiamondPopup.h"
 
 #include "foundation/audio/AudioManager.h"
-#include "foundation/data/GlobalInfo.h"
-#include "foundation/framework/CanvasManager.h"
 #include "menus/home/MainMenu.h"
 #include "services/ads/RewardedVideo.h"
 
@@ -38,8 +36,6 @@ void AdsDiamondPopup::ShowAds() {
 
 void AdsDiamondPopup::OnAdsClosed(bool earned) {
     if (earned) AdsCurrencyReward::Claim(RewardType::DIAMOND, DIAMONDS, UIIdentifier);
-    MainMenu::SetCurrentBonusPromoStatus(MainMenu::PromoBonusType::AdsDiamond, false);
-    if (const auto home = CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuMain).As<MainMenu>())
-        home->UpdatePromoBonus();
+    MainMenu::EndAdsDiamondOffer();
     Pop();
 }
