@@ -33,6 +33,8 @@ void GameFixture::Boot(std::string_view progress) {
     Launch();
     WriteReturningPlayer(progress);
     ASSERT_TRUE(StepUntil([] { return static_cast<bool>(CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuMain)); }));
+    StepFrames();
+    DeclineSuggestedPack();
 }
 
 bool GameFixture::StepUntil(const std::function<bool()>& condition, double seconds) {

@@ -4,9 +4,11 @@
 #include "platform/Input.h"
 #include "platform/Render.h"
 #include "platform/Ui.h"
+#include "playtest/ReturningPlayer.h"
 
 namespace {
 
+constexpr int FRAMES_UNTIL_SUGGESTION = 2;
 constexpr std::int64_t TAP_FINGER = 0;
 constexpr int TAP_FRAMES = 2;
 constexpr int SETTLING_FRAMES = 3;
@@ -61,6 +63,8 @@ void Pilot::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         Application::Step();
         ThrowIfFaulted();
+        mFramesAtHome = CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuMain) ? mFramesAtHome + 1 : 0;
+        if (mFramesAtHome == FRAMES_UNTIL_SUGGESTION && !mHeedsOffers) DeclineSuggestedPack();
     }
 }
 

@@ -38,6 +38,8 @@ public:
     void Boot();
     /// Leaves the game unstarted, for looking at objects on an empty stage.
     void UseEmptyStage() { mIsEmptyStage = true; }
+    /// Leaves open the packs that the home screen suggests by itself, which are otherwise declined at once.
+    void HeedOffers() { mHeedsOffers = true; }
     Sdk::StandIns& Services();
     /// Quits the game in good order.
     void Finish();
@@ -81,4 +83,6 @@ private:
     std::optional<Window> mWindow;
     std::optional<Game> mGame;
     bool mIsEmptyStage = false;
+    bool mHeedsOffers = false;
+    int mFramesAtHome = 0;
 };

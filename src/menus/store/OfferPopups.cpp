@@ -102,7 +102,7 @@ void IAPPackPopup::ShowPack() const {
     for (std::size_t i = 0; i < FighterImages.size(); ++i) {
         FighterImages[i]->Object().Parent()->SetActive(i < fighters.size());
         if (i < fighters.size())
-            PlacePortrait(*FighterImages[i], ConfigDataManager::Fighter(fighters[i]).avatar_full, 1);
+            StandPortrait(*FighterImages[i], ConfigDataManager::Fighter(fighters[i]).avatar_full, 1);
     }
 
     if (!PromotionHolder || !PromoPercentText) return;

@@ -46,7 +46,7 @@ public:
 
         RichText::Letter style = Current();
         if (name == "color") {
-            style.Tint = Color::FromHex(value);
+            style.Tint = Color::FromHex(value == "yellow" ? "#ffeb04" : value);
             if (!style.Tint) return false;
         } else if (name == "size") {
             style.Size = 0;

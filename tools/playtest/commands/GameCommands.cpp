@@ -43,6 +43,8 @@ const ScriptCommand sPlayer("player", [](Pilot& pilot, const Arguments& words) {
     WriteReturningPlayer(words.Count() > 0 ? words.Text(0) : "{}");
 });
 
+const ScriptCommand sHeedOffers("heed-offers", [](Pilot& pilot, const Arguments&) { pilot.HeedOffers(); });
+
 const ScriptCommand sService("service", [](Pilot& pilot, const Arguments& words) {
     ServiceNamed(pilot.Services(), words.Text(0)).Manner =
         FromJson<Sdk::Answer>(words.Text(1), JsonReader::Mode::Asset);
