@@ -89,6 +89,15 @@ TEST_F(Tutorial, ItCannotBePausedAndASkipEndsItOnceAndForAll) {
     EXPECT_EQ(CountEvents(R"(TUTORIAL_STEP{"step":"-1"})"), 1);
 }
 
+TEST_F(Tutorial, ItsEndLetsAFighterFinishLeavingTheField) {
+    StartFirstBattle();
+    const BaseCharacter& first = PlayerFighter();
+    Battle().PlayerInfo.SwitchCharacter(0, true);
+    Press("Tab");
+    StepSeconds(1);
+    EXPECT_GT(glm::distance(first.Position(), PlayerFighter().Position()), 500);
+}
+
 TEST_F(Tutorial, AMenuSequenceEndsWhenItsNextButtonIsMissing) {
     StartCasinoSequence();
     Tap("CasinoButton");

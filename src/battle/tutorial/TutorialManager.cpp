@@ -197,7 +197,10 @@ void TutorialManager::EndTutorial() {
     mTutorialStep = Step::None;
     mLayOut = nullptr;
     mTutorialCanvas->HideTutorial();
-    for (const Handle<BaseCharacter>& fighter : {mPlayer, mNPC}) fighter->ChangeState(*fighter->nullState);
+    for (const Handle<BaseCharacter>& fighter : {mPlayer, mNPC}) {
+        // One who is leaving comes to rest anyway, and would otherwise stay on the field unseen.
+        if (fighter->stateID() != StateID::AssitJumpOutID) fighter->ChangeState(*fighter->nullState);
+    }
     CanvasManager::Push(
         GlobalInfo::UIPopupMessage,
         {"DONE TUTORIAL!", "You can see other control's instruction on Pause->Control or Setting->Control!",
