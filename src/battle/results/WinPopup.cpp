@@ -25,17 +25,6 @@ const RewardData& RewardOf(GameMode mode) {
     return GlobalInfo::GetConfigGameMode(mode).Rewards.at(IndexOf(GameData::I().GetDifficulty(mode)));
 }
 
-const PackageInfo* FindDurablePackWith(int fighterId) {
-    const auto grants = [&](const RewardInfo& line) {
-        return line.Name == RewardName::CHARACTER && line.Amount == fighterId;
-    };
-    for (const auto& packId : IAPStoreMenu::DurablePacks) {
-        const PackageInfo* pack = GameIAP::I().CurrentPackages().Find(packId);
-        if (pack && std::ranges::any_of(pack->Rewards, grants)) return pack;
-    }
-    return nullptr;
-}
-
 /// Empty while a trial is left today.
 Action TrialCooldownNotice(int fighterId) {
     if (DailyTaskManager::I().CanFreeTry()) return nullptr;
@@ -167,8 +156,8 @@ void WinPopup::CheckFreeTryPromo() {
     for (const int id : GameManager::I().P1FighterID) {
         if (id < 0 || GameData::I().IsUnlockedFighter(id)) continue;
         tried = id;
-        if (const PackageInfo* pack = FindDurablePackWith(id)) {
-            CanvasManager::Push(GlobalInfo::UIPopupIAPPack, {pack->Identifier, TrialCooldownNotice(id)});
+        if (const auto packs = IAPStoreMenu::DurablePacksWith(id); !packs.empty()) {
+            CanvasManager::Push(GlobalInfo::UIPopupIAPPack, {packs.front()->Identifier, TrialCooldownNotice(id)});
             return;
         }
         if (buyable == NO_FIGHTER && ConfigDataManager::Fighter(id).price_type <= CurrencyType::ADS) buyable = id;

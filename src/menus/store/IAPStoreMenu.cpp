@@ -31,6 +31,18 @@ void MiniIAPPopup::OnWake() {
     OnClick(*BackButton, this, MenuSoundIndex::BACK, [this] { Pop(); });
 }
 
+std::vector<const PackageInfo*> IAPStoreMenu::DurablePacksWith(int fighterId) {
+    const auto grants = [&](const RewardInfo& line) {
+        return line.Name == RewardName::CHARACTER && line.Amount == fighterId;
+    };
+    std::vector<const PackageInfo*> packs;
+    for (const char* id : DurablePacks) {
+        const PackageInfo* pack = GameIAP::I().FindPackage(id);
+        if (pack && std::ranges::any_of(pack->Rewards, grants)) packs.push_back(pack);
+    }
+    return packs;
+}
+
 IAPStoreItem::List IAPStoreMenu::StockShelf(IAPStoreItem& pattern, BaseUIMenu& screen) {
     const Handle<SceneObject> shelf = pattern.Object().Parent();
     IAPStoreItem::List items = shelf->GetAllInChildren<IAPStoreItem>(Inactive::Include);

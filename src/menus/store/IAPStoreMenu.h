@@ -37,6 +37,8 @@ public:
 
     Handle<IAPStoreItem> PackItemTemplate;
 
+    /// The durable packs that name the fighter, in the order of `DurablePacks`.
+    static std::vector<const PackageInfo*> DurablePacksWith(int fighterId);
     /// Puts a card for each durable pack in the place of `pattern`, and returns them with the others of that shelf.
     static IAPStoreItem::List StockShelf(IAPStoreItem& pattern, BaseUIMenu& screen);
 

@@ -5,8 +5,8 @@
 
 #include "platform/ui/Font.h"
 
-/// A text with its tags worked out: <color=#rrggbb[aa]>, <size=N>, <b> and <link=address>, each ended by its closing
-/// tag. Whatever is not a well-formed tag is shown as it stands.
+/// A text with its tags worked out: <color=#rrggbb[aa]> or <color=yellow>, <size=N>, <b> and <link=address>, each ended
+/// by its closing tag. Whatever is not a well-formed tag is shown as it stands.
 struct RichText {
     struct Letter {
         char32_t Code;
