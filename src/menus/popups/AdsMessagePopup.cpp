@@ -1,8 +1,15 @@
 #include "menus/popups/AdsMessagePopup.h"
 
 #include "foundation/data/ConfigDataManager.h"
+#include "foundation/data/GlobalInfo.h"
+#include "foundation/framework/CanvasManager.h"
 
 REGISTER_COMPONENT(AdsMessagePopup)
+
+void AdsMessagePopup::OfferToDouble(RewardType type, int amount, const Action& onNo, const Action& onYes) {
+    const MenuParams question = {"ADS", "Watch Ads Video to x2 reward!", onNo, onYes};
+    CanvasManager::Push(GlobalInfo::UIPopupAdsMessage, question).As<AdsMessagePopup>()->SetReward(type, amount);
+}
 
 void AdsMessagePopup::Init(const MenuParams& initParams) {
     Ask(initParams, YES_ACTION + 1, "AdsMessagePopup");

@@ -9,6 +9,9 @@ public:
     /// By `RewardType`, all under one panel.
     std::vector<Handle<Image>> AdsRewardImage;
 
+    /// Opens the popup with the offer of twice a reward for a video.
+    static void OfferToDouble(RewardType type, int amount, const Action& onNo, const Action& onYes);
+
     void Init(const MenuParams& initParams) override;
     void SetReward(RewardType type, int amount);
 
