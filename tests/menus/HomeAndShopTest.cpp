@@ -1,0 +1,211 @@
+#include "foundation/data/ConfigDataManager.h"
+#include "foundation/data/GameData.h"
+#include "foundation/data/GlobalInfo.h"
+#include "menus/daily/DailyTaskManager.h"
+#include "menus/home/MainMenu.h"
+#include "menus/shop/FighterStats.h"
+#include "menus/shop/ShopMenu.h"
+#include "menus/store/OfferPopups.h"
+#include "menus/tournament/TournamentManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+constexpr int BRAKKA = 1, VESPER = 13, PIM = 16;
+
+class Menus : public GameFixture {
+protected:
+    static std::string TextAt(std::string_view path) { return Find(path)->GetInChildren<Label>()->Text; }
+
+    static void Open(const char* screen, const MenuParams& params = {}) {
+        CanvasManager::Push(screen, params);
+        StepSeconds(0.3);
+    }
+
+    static void Unlock(int id) { GameData::I().UnlockFighter(id, FighterUnlockReason::CHEAT, "test"); }
+
+    /// Without the popups of a real purchase.
+    static void Own(const std::string& pack) { GameIAP::I().IAPPackOwnedList[pack] = true; }
+
+    static void RevisitHome() {
+        CanvasManager::PopAllLayer(eUILayer::Menu);
+        Open(GlobalInfo::UIMenuMain);
+    }
+};
+
+TEST_F(Menus, ThePromoButtonGoesThroughItsOffersInOrder) {
+    Boot();
+    StepSeconds(4);
+    const auto home = CanvasManager::GetCurrentMenu().As<MainMenu>();
+    const auto caption = [&] {
+        home->UpdatePromoBonus();
+        const Handle<Label> label = home->PromoBonusArea->GetInChildren<Label>();
+        return label ? label->Text : "";
+    };
+    EXPECT_EQ(caption(), "Daily Gift");
+    DailyTaskManager::I().ClaimDailyReward(1);
+    EXPECT_EQ(caption(), "Free Coin");
+    GameData::I().UseFreeZenie(60);
+    EXPECT_EQ(caption(), "Free Diamond");
+    GameData::I().UseFreeDiamond(60);
+    EXPECT_EQ(caption(), "Free\nDiamond");
+    MainMenu::EndAdsDiamondOffer();
+    EXPECT_EQ(caption(), "Free\nHeroes");
+    Unlock(PIM);
+    EXPECT_EQ(caption(), "Super\nGift");
+    while (GameData::I().CanClaimAdsGift()) GameData::I().ClaimOneAdsGift();
+    EXPECT_EQ(caption(), "");
+    EXPECT_TRUE(home->PromoBonusArea->IsActive());
+    Own(GameIAP::StarterPack);
+    home->UpdatePromoBonus();
+    EXPECT_FALSE(home->PromoBonusArea->IsActive());
+}
+
+TEST_F(Menus, APackIsSuggestedOnEveryThirdVisit) {
+    Boot();
+    for (int visit = 2; visit <= 7; ++visit) {
+        RevisitHome();
+        EXPECT_EQ(TopScreen() != GlobalInfo::UIMenuMain, visit == 4 || visit == 7) << "visit " << visit;
+    }
+}
+
+TEST_F(Menus, OneDoubleOfferIsShownUntilBothAreOwned) {
+    Boot();
+    const auto home = CanvasManager::GetCurrentMenu().As<MainMenu>();
+    const auto offers = [&](const char* saved) {
+        GameIAP::I().SetData(saved);
+        std::set<std::string> seen;
+        for (int visit = 0; visit < 12; ++visit) {
+            home->Init({});
+            seen.insert(std::string(home->DoubleGoldButton->Object().IsActive() ? "gold" : "") +
+                        (home->DoubleDiamondButton->Object().IsActive() ? "diamond" : ""));
+        }
+        return seen;
+    };
+    EXPECT_THAT(offers("{}"), testing::ElementsAre("diamond", "gold"));
+    EXPECT_THAT(offers(R"({"DoubleGold": true})"), testing::ElementsAre("diamond"));
+    EXPECT_THAT(offers(R"({"DoubleDiamond": true})"), testing::ElementsAre("gold"));
+    EXPECT_THAT(offers(R"({"DoubleGold": true, "DoubleDiamond": true})"), testing::ElementsAre(""));
+}
+
+TEST_F(Menus, ARunningTournamentMustBeQuitToChangeItsDifficulty) {
+    Boot();
+    TournamentManager::I().EnterTournament(ProgressRecord::FIRST_TEAM);
+    Open(GlobalInfo::UIMenuGameMode);
+    Tap("Modes/Tournament");
+    Tap("DifficultButton");
+    StepSeconds(0.3);
+    Tap("Buttons/Yes");
+    EXPECT_FALSE(TournamentManager::I().IsInTournament());
+    EXPECT_EQ(TextAt("DifficultButton"), "Difficulty: EASY");
+
+    Tap("DifficultButton");
+    EXPECT_EQ(TextAt("DifficultButton"), "Difficulty: MEDIUM");
+    PressBack();
+    EXPECT_EQ(GameData::I().GetDifficulty(GameMode::TOURNAMENT), GameDifficult::EASY) << "only Next saves";
+}
+
+TEST_F(Menus, AnUndonePickIsOfferedAgain) {
+    Boot(R"({"CurrentGameMode": 0})");
+    Open(GlobalInfo::UIMenuChooseFighter);
+    Tap("FightButton");
+    Tap("FightButton");
+    Tap("BackButton");
+    Tap("BackButton");
+    Tap("Content/Baruk");
+    Tap("FightButton");
+    EXPECT_EQ(TextAt("Plate/Name"), "Kestrel");
+    Tap("FightButton");
+    EXPECT_EQ(TextAt("Plate/Name"), "Ombra");
+}
+
+TEST_F(Menus, AWithheldCasinoFighterAppearsOnceOwned) {
+    constexpr int SKARN = 15;
+    Launch();
+    Services().Cloud.RemoteValues = R"({"casino_special_reward": false})";
+    Boot();
+    StepSeconds(2);
+    Open(GlobalInfo::UIMenuChooseFighter);
+    EXPECT_FALSE(Find("Content/Skarn"));
+    Unlock(SKARN);
+    EXPECT_TRUE(Find("Content/Skarn"));
+}
+
+TEST(FighterStats, BarsRunFromATenthToFull) {
+    EXPECT_FLOAT_EQ(FighterStats::BarFill(800, 800, 400), 0.1f);
+    EXPECT_FLOAT_EQ(FighterStats::BarFill(1000, 800, 400), 0.55f);
+    EXPECT_FLOAT_EQ(FighterStats::BarFill(1200, 800, 400), 1);
+    EXPECT_FLOAT_EQ(FighterStats::BarFill(800, 800, 0), 1);
+}
+
+TEST_F(Menus, TheFighterOfferChargesOnlyForAFighterWhoIsStillLocked) {
+    Boot(R"({"SoftCurrency": 500, "HardCurrency": 100})");
+    Open(GlobalInfo::UIPopupBuyFighter, {BRAKKA});
+    Unlock(BRAKKA);
+    Tap("Buttons/Yes");
+    EXPECT_EQ(GameData::I().GetSoftCurrency(), 500);
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
+
+    Open(GlobalInfo::UIPopupBuyFighter, {VESPER});
+    Tap("Buttons/Yes");
+    EXPECT_EQ(GameData::I().GetHardCurrency(), 10);
+    EXPECT_TRUE(GameData::I().IsUnlockedFighter(VESPER));
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIPopupReward);
+}
+
+TEST_F(Menus, AReusedCardShowsOnlyItsNewFightersButton) {
+    Boot();
+    Open(GlobalInfo::UIPopupSuggestCharacter, {&ConfigDataManager::Fighter(BRAKKA), &ConfigDataManager::Fighter(PIM)});
+    EXPECT_TRUE(Find("Card0/Buy/Gold"));
+    EXPECT_FALSE(Find("Card2"));
+    PressBack();
+
+    Open(GlobalInfo::UIPopupSuggestCharacter, {&ConfigDataManager::Fighter(VESPER)});
+    EXPECT_FALSE(Find("Card0/Buy/Gold"));
+    EXPECT_EQ(TextAt("Card0/Buy/Diamond"), "x90");
+}
+
+TEST_F(Menus, TheShopOpensWhereItIsToldOrWhereItWasLeft) {
+    Boot();
+    Open(GlobalInfo::UIMenuShop, {ShopMenu::eShopMenuType::Packs, 1.7f});
+    const auto shelf = Find("Pages/Packs")->Get<ScrollView>();
+    EXPECT_GT(shelf->Range(), 0);
+    EXPECT_NEAR(shelf->Offset(), shelf->Range(), 1);
+    PressBack();
+    Open(GlobalInfo::UIMenuShop);
+    EXPECT_TRUE(Find("Pages/Packs"));
+}
+
+TEST_F(Menus, ThePackOfferSkipsWhatIsOwned) {
+    Boot();
+    StepSeconds(4);
+    Own(GameIAP::StarterPack);
+    Own(GameIAP::VillainPack);
+    Open(GlobalInfo::UIPopupIAPPack, {GameIAP::UniversalPack});
+    Tap("Next");
+    EXPECT_EQ(TextAt("Ribbon"), "Master Pack");
+    Tap("Previous");
+    Tap("Previous");
+    EXPECT_EQ(TextAt("Ribbon"), "Heroic Pack");
+    PressBack();
+
+    Own(GameIAP::UltraPack);
+    Own(GameIAP::HeroicPack);
+    Open(GlobalInfo::UIPopupIAPPack, {GameIAP::UniversalPack});
+    EXPECT_FALSE(Find("Next"));
+}
+
+TEST_F(Menus, WithEveryPackOwnedTheFirstPurchaseOfferLeavesOneHomeScreen) {
+    Boot();
+    StepSeconds(4);
+    for (const std::string_view pack : IAPPackPopup::sPackList) Own(std::string(pack));
+    Open(GlobalInfo::UIPopupFirstPurchase);
+    Tap("Panel/Buy");
+    EXPECT_TRUE(Find("Pages/Packs"));
+    PressBack();
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
+    CanvasManager::PopTop(eUILayer::Menu);
+    EXPECT_EQ(TopScreen(), "");
+}
+
+}  // namespace
