@@ -60,8 +60,8 @@ void BuyFighterPopup::OnPaid(bool unlocked) {
 void SuggestCharacterPopup::Init(const MenuParams& initParams) {
     if (initParams.Count() == 0) return;
     for (int i = 0; i < std::ssize(PromoItem); ++i) {
-        PromoItem[i]->Object().SetActive(i < initParams.Count());
         if (i < initParams.Count()) PromoItem[i]->SetData(*initParams.Get<const ConfigFighterRecord*>(i), this);
+        PromoItem[i]->Object().SetActive(i < initParams.Count());
     }
 }
 
