@@ -2,6 +2,7 @@
 
 #include "foundation/data/ConfigDataManager.h"
 #include "foundation/widgets/Portrait.h"
+#include "menus/MenuButtons.h"
 
 REGISTER_COMPONENT(CasinoRewardItem)
 
@@ -9,7 +10,7 @@ void CasinoRewardItem::SetReward(RewardType type, int amount) {
     CacheRewardType = type;
     CacheRewardAmount = amount;
     const int shown = IndexOf(type);
-    for (int index = 0; const Handle<SceneObject>& object : _RewardType) object->SetActive(index++ == shown);
+    ShowOnly(_RewardType, shown);
     if (type == RewardType::CHARACTER) {
         PlacePortrait(*RewardImage.at(shown), ConfigDataManager::Fighter(amount).avatar_full, 1);
     } else {

@@ -4,6 +4,7 @@
 #include "foundation/data/ConfigDataManager.h"
 #include "foundation/data/GameData.h"
 #include "foundation/data/GlobalInfo.h"
+#include "menus/MenuButtons.h"
 #include "menus/daily/DailyTaskManager.h"
 #include "services/ads/RewardedVideo.h"
 
@@ -12,7 +13,7 @@ REGISTER_COMPONENT(DailyGiftPopup)
 
 void DailyGiftItem::ShowGift(const RewardData& gift, Color amountColor) {
     const int type = IndexOf(gift._Type);
-    for (int index = 0; const Handle<SceneObject>& object : RewardType) object->SetActive(index++ == type);
+    ShowOnly(RewardType, type);
     switch (gift._Type) {
         case ::RewardType::ZENIE:
         case ::RewardType::DIAMOND:

@@ -3,6 +3,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/ConfigDataManager.h"
 #include "foundation/data/GlobalInfo.h"
+#include "menus/MenuButtons.h"
 #include "menus/daily/DailyTaskManager.h"
 #include "menus/popups/AdsMessagePopup.h"
 #include "services/ads/AdsManager.h"
@@ -25,25 +26,22 @@ void DailyTaskPopup_Item::ShowProgress(const ConfigDailyMissionRecord& mission) 
     ProgressText->Text = fmt::format("{}/{}", count, mission.target);
     ClaimedText->SetActive(tasks.IsMissionClaimed(mission.id));
     UnClaimObject->SetActive(!tasks.IsMissionClaimed(mission.id));
-    ClaimButton->Interactable = tasks.CanClaimMission(mission.id);
-    ClaimButton->Object().Get<Image>()->Finish =
-        ClaimButton->Interactable ? Material::Normal : GlobalInfo::I().GreyMaterial;
+    SetUsable(*ClaimButton, tasks.CanClaimMission(mission.id));
 }
 
 void DailyTaskPopup::OnWake() {
     BackButton->Clicked.Subscribe(this, &DailyTaskPopup::OnBack);
     RefreshTasks->Clicked.Subscribe(this, &DailyTaskPopup::OnRefreshTasks);
 
-    SceneObject& sample = DailyTaskItemPrefab->Object();
     for (const ConfigDailyMissionRecord& mission : Missions()) {
-        DailyTaskPopup_Item& row = *mItemList.emplace_back(sample.Clone(sample.Parent())->Get<DailyTaskPopup_Item>());
-        row.Object().Name = fmt::format("Mission{}", mission.id);
+        DailyTaskPopup_Item& row = CopyOfSample(*DailyTaskItemPrefab, fmt::format("Mission{}", mission.id));
+        mItemList.push_back(&row);
         row.TaskDescription->Text = mission.desciption;
         row.PriceText->Text = std::to_string(mission.reward_info.CurrentAmount());
         row.PriceIcon->Picture = GlobalInfo::I().RewardIcon.at(IndexOf(mission.reward_info._Type));
         row.ClaimButton->Clicked.Subscribe(this, [this, &mission] { OnClaim(mission); });
     }
-    sample.SetActive(false);
+    DailyTaskItemPrefab->Object().SetActive(false);
 }
 
 void DailyTaskPopup::OnEnable() {

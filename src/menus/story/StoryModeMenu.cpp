@@ -6,6 +6,7 @@
 #include "foundation/data/GlobalInfo.h"
 #include "foundation/framework/CanvasManager.h"
 #include "foundation/widgets/Portrait.h"
+#include "menus/MenuButtons.h"
 #include "menus/story/StoryModeMissionItem.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/RewardedVideo.h"
@@ -140,8 +141,7 @@ void StoryModeMenu::OnMapClicked(int index) {
 
 void StoryModeMenu::ShowReward(const RewardData& reward, bool isOnOffer) {
     const int type = IndexOf(reward._Type);
-    for (int index = 0; const Handle<SceneObject>& object : RewardObject)
-        object->SetActive(index++ == type && isOnOffer);
+    ShowOnly(RewardObject, isOnOffer ? type : -1);
     RewardAmount.at(type)->Text = std::to_string(reward.CurrentAmount());
     if (reward._Type == RewardType::CHARACTER) {
         RewardImage.at(type)->Picture = ConfigDataManager::Fighter(reward.CurrentAmount()).avatar_full;
