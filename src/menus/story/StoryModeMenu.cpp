@@ -7,6 +7,7 @@
 #include "foundation/framework/CanvasManager.h"
 #include "foundation/widgets/Portrait.h"
 #include "menus/MenuButtons.h"
+#include "menus/popups/AdsMessagePopup.h"
 #include "menus/story/StoryModeMissionItem.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/RewardedVideo.h"
@@ -134,8 +135,10 @@ void StoryModeMenu::OnMapClicked(int index) {
     MapLevelText->Text = fmt::format("STAGE {}", index + 1);
     MissionMapBackground->Picture = MapSprite.at(CurrentMission->MapId);
     if (isUnclaimed) {
-        CanvasManager::Push(GlobalInfo::UIPopupAdsMessage, {"ADS", "Watch Ads Video to unlock this character!", nullptr,
-                                                            [this, index] { ClaimByVideo(index); }});
+        const MenuParams question = {"ADS", "Watch Ads Video to unlock this character!", nullptr,
+                                     [this, index] { ClaimByVideo(index); }};
+        const auto popup = CanvasManager::Push(GlobalInfo::UIPopupAdsMessage, question).As<AdsMessagePopup>();
+        popup->SetReward(RewardType::CHARACTER, CurrentMission->Reward.CurrentAmount());
     }
 }
 
