@@ -39,7 +39,7 @@ void ShowTeam(const std::vector<Handle<Image>>& portraits, const TeamIds& team) 
         const bool isFilled = slot < team.size() && team[slot] >= 0;
         portraits[slot]->Object().SetActive(isFilled);
         if (isFilled)
-            PlacePortrait(*portraits[slot], ConfigDataManager::Fighter(team[slot]).avatar_full, PORTRAIT_SCALE);
+            StandPortrait(*portraits[slot], ConfigDataManager::Fighter(team[slot]).avatar_full, PORTRAIT_SCALE);
     }
 }
 }  // namespace

@@ -32,11 +32,12 @@ void StoryModeMissionItem::SetData(int index, const StoryModeMission* mission) {
     LevelText->Text = std::to_string(index + 1);
     if (isBoss) {
         const Sprite portrait = ConfigDataManager::Fighter(mission->CharacterIds.front()).avatar_full;
-        PlacePortrait(*BossImage_CharacterIcon, portrait, BOSS_PORTRAIT_SCALE);
+        StandPortrait(*BossImage_CharacterIcon, portrait, BOSS_PORTRAIT_SCALE);
     }
 }
 
 void StoryModeMissionItem::UpdateStatus(int progress) {
+    ShortcutKey->SetActive(Data && progress == MissionLevel);
     if (!Data || progress < MissionLevel) return;
 
     LevelText->Tint = Color::White();

@@ -15,6 +15,8 @@ public:
     Handle<Image> NormalImage;
     Handle<SceneObject> BossHolder;
     Handle<Image> BossImage, BossImage_CharacterIcon;
+    /// The key that opens the tile while its mission is the next one.
+    Handle<SceneObject> ShortcutKey;
 
     int MissionLevel = 0;
     /// Null for the last tile, which announces more missions.
@@ -31,4 +33,4 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(StoryModeMissionItem, (),
                       (CommingSoonText, ClickButton, UnclaimedNotice, StarImageHolder, ProgressStarImage, NormalHolder,
-                       LevelText, NormalImage, BossHolder, BossImage, BossImage_CharacterIcon))
+                       LevelText, NormalImage, BossHolder, BossImage, BossImage_CharacterIcon, ShortcutKey))
