@@ -80,6 +80,8 @@ void Lifecycle::Retire(SceneObject& object) {
     for (const Handle<Component>& component : object.GetAllInChildren<Component>(Inactive::Include)) {
         if (component->mHasWoken) Guarded(typeid(*component.Get()), [&] { component->OnDestroy(); });
     }
+    // One of those hooks may have shown it again, and nothing may still be running when it goes.
+    object.SetActive(false);
     // While the objects are still there: a routine's locals may refer to them.
     RoutineRun::Sweep();
 }

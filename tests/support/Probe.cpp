@@ -1,0 +1,3 @@
+#include "support/Probe.h"
+
+REGISTER_COMPONENT(Probe)
