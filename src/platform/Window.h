@@ -11,6 +11,13 @@ struct WindowOptions {
     bool Offscreen = false;
 };
 
+/// What a picture cost the game itself, the graphics driver's work apart.
+struct PictureCost {
+    int DrawCalls = 0;
+    /// Of the processor: for composing it, and for reading the atlas pages that it had to wait for.
+    double Seconds = 0;
+};
+
 /// The game's window: it feeds the input and the life of the program to the `Application`, and shows its pictures.
 class Window {
 public:
@@ -24,7 +31,9 @@ public:
     static void RequestRestore();
 
     /// Draws the game as it stands and shows that.
-    void Present();
+    PictureCost Present();
+    /// Returns once the driver has drawn all that it has been given.
+    void AwaitPicture();
     /// Draws the game as it stands, at the screen's size.
     Picture Capture();
 

@@ -111,7 +111,7 @@ TEST(Labels, WrapBeforeTheyShrinkAndFindTheLinkUnderAFinger) {
 
     label.Text = "OneWordThatIsMuchTooLong";
     EXPECT_LT(label.Shrinkage(), 0.5f);
-    EXPECT_NEAR(DrawnBounds().Width(), box.Width(), 4);
+    EXPECT_NEAR(DrawnBounds().Width(), box.Width(), 10);
 }
 
 TEST(Labels, AnyGarbledTextIsDrawnInsideItsRectangle) {

@@ -1,9 +1,12 @@
 #include "playtest/Isolation.h"
 
+#include <csignal>
 #include <cstring>
 
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/Files.h"
 
 TemporaryFolder::TemporaryFolder() {
     std::string name = std::filesystem::temp_directory_path() / "brennovar-playtest-XXXXXX";
@@ -17,8 +20,8 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 bool RunPilot(PilotOptions options, const std::function<void(Pilot&)>& work) {
-    const TemporaryFolder scratch;
-    if (options.DataFolder.empty()) options.DataFolder = scratch.Path();
+    std::optional<TemporaryFolder> scratch;
+    if (options.DataFolder.empty()) options.DataFolder = scratch.emplace().Path();
     Pilot pilot(options);
     try {
         work(pilot);
@@ -48,4 +51,16 @@ bool IsolatedRun::Wait() const {
     if (WIFSIGNALED(status))
         fmt::print("FAILED at seed {}: the game died of \"{}\"\n", mSeed, strsignal(WTERMSIG(status)));
     return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+void IsolatedRun::Kill() const {
+    kill(mProcess, SIGKILL);
+    waitpid(mProcess, nullptr, 0);
+}
+
+std::optional<Json> RunForReport(const PilotOptions& options, const std::function<Json(Pilot&)>& work) {
+    const TemporaryFolder folder;
+    const std::filesystem::path report = folder.Path() / "report";
+    const IsolatedRun run(options, [&](Pilot& pilot) { Files::Get().Write(report, work(pilot).Dump()); });
+    return run.Wait() ? std::optional(Json::Parse(Files::Get().Read(report))) : std::nullopt;
 }

@@ -29,8 +29,13 @@ public:
 
     /// Whether it passed.
     bool Wait() const;
+    /// In place of `Wait`: ends it at once, with no chance to tidy up.
+    void Kill() const;
 
 private:
     pid_t mProcess;
     std::uint64_t mSeed;
 };
+
+/// An `IsolatedRun` whose work hands something back. Empty if it failed.
+std::optional<Json> RunForReport(const PilotOptions& options, const std::function<Json(Pilot&)>& work);

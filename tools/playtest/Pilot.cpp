@@ -1,6 +1,7 @@
 #include "playtest/Pilot.h"
 
 #include "platform/Application.h"
+#include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/Render.h"
 #include "platform/Ui.h"
@@ -33,6 +34,7 @@ Pilot::Pilot(PilotOptions options)
       }) {
     Random::Seed(mOptions.Seed);
     Clock::Set(mOptions.Start);
+    Device::SetLinkOpener([](const std::string& link) { Log::Info("Would open {}", link); });
 }
 
 Pilot::~Pilot() {

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Log.h"
 #include "playtest/Registry.h"
 
 /// One thing that `playtest` can do.
@@ -21,4 +22,6 @@ struct Subcommand {
     std::vector<Option> Options;
     /// Ends by printing a summary of one line. False if anything failed.
     std::function<bool()> Run;
+    /// The log is printed from this level up.
+    Log::Level LogThreshold = Log::Level::Error;
 };

@@ -31,9 +31,10 @@ int main(int argc, char** argv) {
     }
     CLI11_PARSE(app, argc, argv)
 
-    Log::SetThreshold(isVerbose ? Log::Level::Debug : Log::Level::Error);
+    const Subcommand& chosen = Registered<Subcommand>::All().at(app.get_subcommands().front()->get_name());
+    Log::SetThreshold(isVerbose ? Log::Level::Debug : chosen.LogThreshold);
     try {
-        return Registered<Subcommand>::All().at(app.get_subcommands().front()->get_name()).Run() ? 0 : EXIT_FAILURE;
+        return chosen.Run() ? 0 : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print("playtest: {}\n", error.what());
         return EXIT_FAILURE;

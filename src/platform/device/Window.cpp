@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
+#include "platform/device/CpuTime.h"
 #include "platform/device/FramePacer.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Screen.h"
@@ -181,10 +182,15 @@ void Window::RequestRestore() {
     sIsRestoreRequested = true;
 }
 
-void Window::Present() {
-    Application::Draw(mParts->List);
+PictureCost Window::Present() {
+    const double composing = CpuSecondsOf([this] { Application::Draw(mParts->List); });
     mParts->Renderer->Render(mParts->List);
     SDL_GL_SwapWindow(mParts->Native.get());
+    return {static_cast<int>(mParts->List.Batches.size()), composing + mParts->Renderer->TakeReadingSeconds()};
+}
+
+void Window::AwaitPicture() {
+    mParts->Renderer->Finish();
 }
 
 Picture Window::Capture() {

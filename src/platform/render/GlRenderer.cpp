@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/device/CpuTime.h"
 #include "platform/render/Screen.h"
 
 namespace {
@@ -67,6 +69,7 @@ struct GlRenderer::Functions {
     GL_FUNCTION(DrawElements);
     GL_FUNCTION(Enable);
     GL_FUNCTION(EnableVertexAttribArray);
+    GL_FUNCTION(Finish);
     GL_FUNCTION(FramebufferTexture2D);
     GL_FUNCTION(GenFramebuffers);
     GL_FUNCTION(GenTextures);
@@ -146,6 +149,10 @@ Picture GlRenderer::Capture(const DrawList& list) {
     return picture;
 }
 
+void GlRenderer::Finish() const {
+    gl->Finish();
+}
+
 void GlRenderer::Draw(const DrawList& list, const Rect& viewport) {
     ++mPictures;
     for (const Texture* texture : WantedTextures()) Bind(*texture);
@@ -188,9 +195,11 @@ const GlRenderer::Resident& GlRenderer::Bind(const Texture& texture) {
     return resident;
 }
 
-void GlRenderer::Upload(const Texture& texture, Resident& resident) const {
+void GlRenderer::Upload(const Texture& texture, Resident& resident) {
     const bool isPage = !texture.File.empty();
-    const Picture loaded = isPage ? Picture::LoadPng(Assets::Root() / texture.File) : Picture();
+    Picture loaded;
+    if (isPage) mReadingSeconds += CpuSecondsOf([&] { loaded = Picture::LoadPng(Assets::Root() / texture.File); });
+    if (isPage) Log::Debug("Picture {} reads {}", mPictures, texture.File);
     const glm::ivec2 size = isPage ? loaded.Size : texture.Size;
     resident.Size = size;
 

@@ -18,6 +18,9 @@ public:
     void Render(const DrawList& list);
     /// Draws into memory, at the screen's size.
     Picture Capture(const DrawList& list);
+    void Finish() const;
+    /// The processor time spent on reading atlas pages since the last call.
+    double TakeReadingSeconds() { return std::exchange(mReadingSeconds, 0); }
 
 private:
     struct Functions;
@@ -37,7 +40,7 @@ private:
     Program Compile(const char* colour) const;
     void Draw(const DrawList& list, const Rect& viewport);
     const Resident& Bind(const Texture& texture);
-    void Upload(const Texture& texture, Resident& resident) const;
+    void Upload(const Texture& texture, Resident& resident);
     void KeepWithinBudget();
 
     std::unique_ptr<const Functions> gl;
@@ -46,4 +49,5 @@ private:
     std::unordered_map<const Texture*, Resident> mResidents;
     Texture mWhite{.Size = {1, 1}, .Pixels = {255, 255, 255, 255}};
     std::int64_t mPictures = 0;
+    double mReadingSeconds = 0;
 };
