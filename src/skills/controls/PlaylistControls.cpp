@@ -39,7 +39,7 @@ Routine PlaylistControl::CRUpdateSkill() {
 void PlaylistControl::AppearBeside(float distance) const {
     const Vec3 victim = Opponent().Position();
     const float inwards = BattleCamera::I().Object().Position().x > victim.x ? 1 : -1;
-    owner->Object().SetPosition(Vec3(victim.x + inwards * distance, owner->Position().y, victim.z));
+    owner->Object().SetPosition(PlaceByOpponent({inwards * distance, owner->Position().y - victim.y, 0}));
 }
 
 void PlaylistControl::Pin(const Prefab& area, BaseCharacter& victim, Vec3 point) const {

@@ -1,8 +1,11 @@
 #include "skills/controls/SkillControl.h"
 
+#include "battle/BattleManager.h"
+#include "battle/MapInfo.h"
 #include "fighters/BaseCharacter.h"
 #include "fighters/FighterPhysicController.h"
 #include "foundation/framework/Utility.h"
+#include "platform/Physics.h"
 #include "skills/animation/TQBaseAnimator.h"
 #include "skills/effects/FighterEffectSpam.h"
 
@@ -49,7 +52,16 @@ Handle<BaseSkill> SkillControl::SpawnProjectile(const Projectile& entry) {
 }
 
 Vec3 SkillControl::PointByOpponent(Vec3 offset) const {
-    return Opponent().Position() + offset * owner->GetOpDirection().x;
+    return PlaceByOpponent(offset * owner->GetOpDirection().x);
+}
+
+Vec3 SkillControl::PlaceByOpponent(Vec3 offset) const {
+    const MapInfo& arena = *BattleManager::I().currentMap;
+    const Vec3 victim = Opponent().Position();
+    const float margin = MapInfo::LeftRightOffset + owner->physicHandler->PhysicCollider()->Size.x / 2;
+    const float x = victim.x + offset.x;
+    if (x < arena.left + margin || x > arena.right - margin) offset.x = -offset.x;
+    return victim + offset;
 }
 
 void AutoDisableBodyCollider::OnStart() {

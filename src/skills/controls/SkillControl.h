@@ -24,7 +24,9 @@ protected:
     /// The same at the entry's offset from the owner, and started.
     Handle<BaseSkill> SpawnProjectile(const Projectile& entry);
     void Keep(Handle<SceneObject> object) { bulletList.push_back(object); }
-    /// The opponent's position plus an offset. Facing left mirrors the offset in both axes.
+    /// The opponent's position plus an offset; or on its other side, where the arena's end leaves the owner no room.
+    Vec3 PlaceByOpponent(Vec3 offset) const;
+    /// The same for an offset that facing left mirrors in both axes.
     Vec3 PointByOpponent(Vec3 offset) const;
 
 private:
