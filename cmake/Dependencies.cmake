@@ -8,7 +8,7 @@ find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
-pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 openal libcrypto libcurl dbus-1)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 libpng freetype2 openal libcrypto libcurl dbus-1)
 pkg_check_modules(BAKE REQUIRED IMPORTED_TARGET librsvg-2.0 libxml-2.0 libpng cairo fontconfig fluidsynth stb)
 
 # The only libraries that game code may include.

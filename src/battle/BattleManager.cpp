@@ -46,6 +46,18 @@ std::vector<CharacterInfo> LoadPowerLevels(int fighterId) {
     return levels;
 }
 
+/// A little in each frame, so that a team can enter a running fight without a hitch.
+Routine CRPreloadLooks(TeamIds team) {
+    for (const int id : team) {
+        co_await NextFrame();
+        const std::vector<CharacterInfo> levels = LoadPowerLevels(id);
+        for (const CharacterInfo& level : levels) {
+            co_await NextFrame();
+            Prefab(level.animatorController).Preload();
+        }
+    }
+}
+
 void FillKiPool(BattleInformation& side, bool toTheBrim) {
     int cap = BASE_KI;
     for (const auto& fighter : side.CharacterList) cap += RoundToInt(fighter->currentPowerData().maxKI);
@@ -124,10 +136,13 @@ void BattleManager::CreateNPC() {
 void BattleManager::CreateTeam(BattleInformation& side, BattleInformation& otherSide, const TeamIds& ids,
                                const Prefab& fighter, Vec3 spawnPoint) {
     fighter.Preload();
+    // Asked for with every team, so that a new wave does not push the calls at the end out of memory.
+    Prefab(std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIMenuBattle).Preload();
     side.Reset();
     for (const int id : ids) {
         if (id < 0) continue;
         std::erase(remainFighters, id);
+        ConfigDataManager::Fighter(id).avatar_full.Preload();
         BaseCharacter& member = *side.CharacterList.emplace_back(fighter.Instantiate()->Get<BaseCharacter>());
         member.InitFighter(id, side, otherSide, LoadPowerLevels(id));
         member.Object().SetPosition(spawnPoint);
@@ -235,12 +250,16 @@ void BattleManager::ShowNewEnemy() {
 }
 
 Routine BattleManager::CRShowNewEnemy() {
-    co_await WaitForSeconds(NEXT_WAVE_DELAY);
-    const BattleInformation::Fighters beaten = NPCInfo.CharacterList;
-    for (int& id : GameManager::I().P2FighterID) {
+    TeamIds wave;
+    for (int& id : wave) {
         id = Random::Pick(remainFighters);
         std::erase(remainFighters, id);
     }
+    StartRoutine(CRPreloadLooks(wave));
+    co_await WaitForSeconds(NEXT_WAVE_DELAY);
+
+    const BattleInformation::Fighters beaten = NPCInfo.CharacterList;
+    GameManager::I().P2FighterID = wave;
     CreateNPC();
     Init2ndTime(true);
     NPCInfo.UpdateIndicatorTarget();

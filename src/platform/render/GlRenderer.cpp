@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -12,11 +13,14 @@
 
 namespace {
 
-constexpr float TEXEL_BUDGET = 18e6f;
+/// Holds all that one battle shows.
+constexpr float TEXEL_BUDGET = 24e6f;
 /// Atlases leave room around their sprites for no more than this.
 constexpr int SMALLEST_MIPMAP = 2;
 /// Keeps a sprite on its sharper level until it has shrunk to about half.
 constexpr float MIPMAP_BIAS = -0.45f;
+
+constexpr int LARGE_BLOCK_BYTES = 512 * 1024;
 
 constexpr const char* ATTRIBUTES[] = {"position", "texel", "rgba"};
 
@@ -91,6 +95,8 @@ struct GlRenderer::Functions {
 };
 
 GlRenderer::GlRenderer() : gl(std::make_unique<Functions>()) {
+    // Left to itself the heap soon takes in blocks as large as pages, and then cannot give their memory back.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     mPrograms = {Compile("t * tint"), Compile("vec4(vec3(dot(t.rgb * tint.rgb, vec3(0.3, 0.55, 0.15))), t.a * tint.a)"),
                  Compile("t.a * tint")};
     gl->Enable(GL_BLEND);
@@ -155,8 +161,8 @@ void GlRenderer::Finish() const {
 
 void GlRenderer::Draw(const DrawList& list, const Rect& viewport) {
     ++mPictures;
-    for (const Texture* texture : WantedTextures()) Bind(*texture);
-    WantedTextures().clear();
+    for (const DrawList::Batch& batch : list.Batches) Touch(batch.Page);
+    ReadAhead();
 
     const glm::ivec2 corner = viewport.Min, size = viewport.Size();
     gl->Viewport(corner.x, corner.y, size.x, size.y);
@@ -179,29 +185,56 @@ void GlRenderer::Draw(const DrawList& list, const Rect& viewport) {
         gl->Uniform2f(program.PageSize, page.Size.x, page.Size.y);
         gl->DrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT, &list.Indices[batch.FirstIndex]);
     }
-    KeepWithinBudget();
+}
+
+bool GlRenderer::Touch(const Texture* texture) {
+    const auto found = mResidents.find(texture);
+    if (found != mResidents.end()) found->second.LastUsed = mPictures;
+    return found != mResidents.end();
+}
+
+void GlRenderer::ReadAhead() {
+    if (mPageAhead && mPixelsAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Bind(*mPageAhead);
+
+    std::vector<const Texture*>& wanted = WantedTextures();
+    std::erase_if(wanted, [this](const Texture* page) { return Touch(page); });
+    // One at a time, since each takes up to 16 MiB on its way.
+    if (mPageAhead || wanted.empty()) return;
+    mPageAhead = wanted.back();
+    mPixelsAhead = std::async(std::launch::async, Picture::LoadPng, Assets::Root() / mPageAhead->File);
 }
 
 const GlRenderer::Resident& GlRenderer::Bind(const Texture& texture) {
-    Resident& resident = mResidents[&texture];
-    resident.LastUsed = mPictures;
-    if (resident.Id == 0) Upload(texture, resident);
+    if (!Touch(&texture)) Upload(texture, texture.File.empty() ? Picture() : Read(texture));
+    const Resident& resident = mResidents.at(&texture);
     gl->BindTexture(GL_TEXTURE_2D, resident.Id);
 
     if (const glm::ivec2 rows = std::exchange(texture.ChangedRows, {}); rows[1] > rows[0]) {
-        gl->TexSubImage2D(GL_TEXTURE_2D, 0, 0, rows[0], texture.Size.x, rows[1] - rows[0], GL_RGBA, GL_UNSIGNED_BYTE,
-                          &texture.Pixels[std::size_t{4} * rows[0] * texture.Size.x]);
+        gl->TexSubImage2D(GL_TEXTURE_2D, 0, 0, rows[0], texture.Size.x, rows[1] - rows[0], GL_LUMINANCE,
+                          GL_UNSIGNED_BYTE, &texture.Pixels[rows[0] * texture.Size.x]);
     }
     return resident;
 }
 
-void GlRenderer::Upload(const Texture& texture, Resident& resident) {
+Picture GlRenderer::Read(const Texture& page) {
+    if (&page == mPageAhead) {
+        mPageAhead = nullptr;
+        const auto start = std::chrono::steady_clock::now();
+        mPixelsAhead.wait();
+        mReadingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return mPixelsAhead.get();
+    }
+    Log::Debug("Picture {} waits for {}", mPictures, page.File);
+    Picture pixels;
+    mReadingSeconds += CpuSecondsOf([&] { pixels = Picture::LoadPng(Assets::Root() / page.File); });
+    return pixels;
+}
+
+void GlRenderer::Upload(const Texture& texture, const Picture& page) {
     const bool isPage = !texture.File.empty();
-    Picture loaded;
-    if (isPage) mReadingSeconds += CpuSecondsOf([&] { loaded = Picture::LoadPng(Assets::Root() / texture.File); });
-    if (isPage) Log::Debug("Picture {} reads {}", mPictures, texture.File);
-    const glm::ivec2 size = isPage ? loaded.Size : texture.Size;
-    resident.Size = size;
+    const glm::ivec2 size = isPage ? page.Size : texture.Size;
+    MakeRoom(size);
+    Resident& resident = mResidents[&texture] = {.Size = size, .LastUsed = mPictures};
 
     gl->GenTextures(1, &resident.Id);
     gl->BindTexture(GL_TEXTURE_2D, resident.Id);
@@ -210,19 +243,24 @@ void GlRenderer::Upload(const Texture& texture, Resident& resident) {
     gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isPage ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, isPage ? SMALLEST_MIPMAP : 0);
     gl->TexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
-    gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   (isPage ? loaded.Pixels : texture.Pixels).data());
+    gl->TexImage2D(GL_TEXTURE_2D, 0, isPage ? GL_RGBA8 : GL_INTENSITY8, size.x, size.y, 0,
+                   isPage ? GL_RGBA : GL_LUMINANCE, GL_UNSIGNED_BYTE, (isPage ? page.Pixels : texture.Pixels).data());
     if (isPage) gl->GenerateMipmap(GL_TEXTURE_2D);
 }
 
-void GlRenderer::KeepWithinBudget() {
-    float texels = 0;
-    for (const auto& [texture, resident] : mResidents) texels += resident.Size.x * resident.Size.y;
+void GlRenderer::MakeRoom(Vec2 size) {
+    float texels = size.x * size.y;
+    for (const auto& [texture, resident] : mResidents)
+        texels += texture->File.empty() ? 0 : resident.Size.x * resident.Size.y;
 
-    // One a picture is enough: textures come in slowly too.
-    const auto oldest =
-        std::ranges::min_element(mResidents, {}, [](const auto& entry) { return entry.second.LastUsed; });
-    if (texels <= TEXEL_BUDGET || oldest->second.LastUsed == mPictures) return;
-    gl->DeleteTextures(1, &oldest->second.Id);
-    mResidents.erase(oldest);
+    const auto age = [this](const auto& entry) {
+        return entry.first->File.empty() ? 0 : mPictures - entry.second.LastUsed;
+    };
+    while (texels > TEXEL_BUDGET) {
+        const auto oldest = std::ranges::max_element(mResidents, {}, age);
+        if (oldest == mResidents.end() || age(*oldest) == 0) return;
+        texels -= oldest->second.Size.x * oldest->second.Size.y;
+        gl->DeleteTextures(1, &oldest->second.Id);
+        mResidents.erase(oldest);
+    }
 }

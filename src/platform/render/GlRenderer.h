@@ -1,14 +1,16 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <memory>
 #include <unordered_map>
 
 #include "platform/render/Painter.h"
 #include "platform/render/Picture.h"
 
-/// Turns draw lists into pixels through the OpenGL 2.1 context that is current, and that must outlive it. Textures are
-/// loaded when they are first wanted; beyond a budget, those unused the longest make room.
+/// Turns draw lists into pixels through the OpenGL 2.1 context that is current, and that must outlive it. Atlas pages
+/// that are wanted are read ahead on another thread, and any other when it is first drawn. Beyond a budget, those
+/// unused the longest make room.
 class GlRenderer {
 public:
     GlRenderer();
@@ -19,7 +21,7 @@ public:
     /// Draws into memory, at the screen's size.
     Picture Capture(const DrawList& list);
     void Finish() const;
-    /// The processor time spent on reading atlas pages since the last call.
+    /// The processor time that this thread has spent on reading atlas pages since the last call.
     double TakeReadingSeconds() { return std::exchange(mReadingSeconds, 0); }
 
 private:
@@ -39,15 +41,21 @@ private:
 
     Program Compile(const char* colour) const;
     void Draw(const DrawList& list, const Rect& viewport);
+    /// Counts the texture as used in this picture. False if it is not loaded.
+    bool Touch(const Texture* texture);
+    void ReadAhead();
     const Resident& Bind(const Texture& texture);
-    void Upload(const Texture& texture, Resident& resident);
-    void KeepWithinBudget();
+    Picture Read(const Texture& page);
+    void Upload(const Texture& texture, const Picture& page);
+    void MakeRoom(Vec2 size);
 
     std::unique_ptr<const Functions> gl;
     /// By `Material`.
     std::array<Program, 3> mPrograms;
     std::unordered_map<const Texture*, Resident> mResidents;
-    Texture mWhite{.Size = {1, 1}, .Pixels = {255, 255, 255, 255}};
+    const Texture* mPageAhead = nullptr;
+    std::future<Picture> mPixelsAhead;
+    Texture mWhite{.Size = {1, 1}, .Pixels = {255}};
     std::int64_t mPictures = 0;
     double mReadingSeconds = 0;
 };

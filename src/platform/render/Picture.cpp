@@ -1,15 +1,11 @@
 #include "platform/render/Picture.h"
 
-#include <memory>
-
-#include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 namespace {
 
 constexpr int CHANNELS = 4;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 }  // namespace
 
@@ -21,23 +17,22 @@ Picture Picture::Blank(glm::ivec2 size) {
 }
 
 Picture Picture::LoadPng(const std::filesystem::path& file) {
-    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&png, file.c_str())) {
+        png.format = PNG_FORMAT_RGBA;
+        Picture picture{{png.width, png.height}, std::vector<std::uint8_t>(PNG_IMAGE_SIZE(png))};
+        if (png_image_finish_read(&png, nullptr, picture.Pixels.data(), 0, nullptr)) return picture;
     }
-    if (!surface) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), SDL_GetError()));
-
-    // Rows of four-byte pixels have no padding.
-    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    return {{surface->w, surface->h}, {pixels, pixels + std::ptrdiff_t{surface->pitch} * surface->h}};
+    throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), png.message));
 }
 
 void Picture::SavePng(const std::filesystem::path& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, Size.x, Size.y, 0, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    if (surface) std::ranges::copy(Pixels, static_cast<std::uint8_t*>(surface->pixels));
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(Size.x),
+                  .height = static_cast<png_uint_32>(Size.y),
+                  .format = PNG_FORMAT_RGBA};
+    if (!png_image_write_to_file(&png, file.c_str(), 0, Pixels.data(), 0, nullptr)) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), png.message));
     }
 }
 

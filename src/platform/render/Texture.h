@@ -9,7 +9,7 @@
 /// Pixels to draw from, as premultiplied RGBA: an atlas page, which only the display ever reads from its file, or a
 /// picture that is made while the game runs. Textures live as long as the process.
 struct Texture {
-    /// Below the asset root; empty if the texture is made in `Pixels`.
+    /// Below the asset root; empty if the texture is made in `Pixels`: white, with one byte of coverage each.
     std::string File;
     glm::ivec2 Size;
     std::vector<std::uint8_t> Pixels;

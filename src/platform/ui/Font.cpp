@@ -101,12 +101,10 @@ private:
         const std::optional<glm::ivec2> corner = size.x > 0 ? Reserve(size + GUTTER) : std::nullopt;
         if (!corner) return {};
 
-        Page.Pixels.resize(std::size_t{4} * PAGE_SIZE.x * PAGE_SIZE.y);
+        Page.Pixels.resize(PAGE_SIZE.x * PAGE_SIZE.y);
         for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                const std::size_t texel = (corner->y + y) * PAGE_SIZE.x + corner->x + x;
-                std::fill_n(&Page.Pixels[4 * texel], 4, picture.bitmap.buffer[y * picture.bitmap.pitch + x]);
-            }
+            std::copy_n(&picture.bitmap.buffer[y * picture.bitmap.pitch], size.x,
+                        &Page.Pixels[(corner->y + y) * PAGE_SIZE.x + corner->x]);
         }
         glm::ivec2& changed = Page.ChangedRows;
         if (changed[0] == changed[1]) changed = glm::ivec2(corner->y);

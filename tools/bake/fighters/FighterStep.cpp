@@ -14,7 +14,7 @@
 namespace Bake {
 namespace {
 
-constexpr int FIGHTER_VERSION = 3;
+constexpr int FIGHTER_VERSION = 3, PORTRAITS_VERSION = 1;
 const std::string RIG_PATH = "Fighters/Rig.skeleton";
 const std::string SITTINGS_PATH = "Fighters/Portraits.skeleton";
 
@@ -129,6 +129,8 @@ void BakePortraits(JobFiles& files, const Paths& fighters, const Paths& parts) {
     }
     std::vector<AtlasSprite> sprites;
     for (auto& painter : painters) std::ranges::move(painter.get(), std::back_inserter(sprites));
+    // A battle shows six whole figures at most, and should not have to load the other two dozen.
+    for (int group = 0; AtlasSprite & sprite : sprites) sprite.PageGroup = sprite.Path.ends_with("/Full") ? ++group : 0;
     WriteAtlas(files, "Portraits", sprites);
 }
 
@@ -152,7 +154,7 @@ void AddFighterJobs(Baker& baker) {
         baker.Add({path, FIGHTER_VERSION, Joined(Joined(parts, animations), {cipherMark}),
                    [=](JobFiles& files) { BakeFighter(files, path, parts, animations); }});
     }
-    baker.Add({SITTINGS_PATH, FIGHTER_VERSION, Joined(fighters, parts),
+    baker.Add({SITTINGS_PATH, FIGHTER_VERSION + PORTRAITS_VERSION, Joined(fighters, parts),
                [=](JobFiles& files) { BakePortraits(files, fighters, parts); }});
 }
 

@@ -111,9 +111,9 @@ Json MeasureDrawing(Pilot& pilot) {
                         {"peak_memory_mib", usage.ru_maxrss / 1024}};
 }
 
-/// The most in any frame of a few seconds, once the calls before the fight have gone.
+/// The most in any frame of a few seconds, once the calls before the fight have gone and the first ads have loaded.
 Json MeasureQuietFrames(Pilot& pilot) {
-    constexpr int FRAMES = 4 * FRAMES_A_SECOND;
+    constexpr int FRAMES = 10 * FRAMES_A_SECOND;
     DrawList list;
     const auto frame = [&] {
         pilot.Step();
