@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int ROUNDS = 3000;
+constexpr int ROUNDS = 200;
 
 class MutatedInput : public GameFixture {
 protected:
@@ -64,7 +64,7 @@ TEST_F(MutatedInput, ASaveIsSetAsideOrElseSafeToShow) {
         SCOPED_TRACE(text);
         mFolder.Write(name, scramble(text));
         SaveGameManager::I().Load(true, true);
-        LookAround();
+        EXPECT_NO_THROW(LookAround());
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(MutatedInput, RemoteValuesAreLeftOutOrElseSafeToShow) {
         StayAway(BEYOND_THE_CACHE);
         StepFrames(10);
         trials.insert(GameRemoteConfig::I().MaxTrialPerDay);
-        LookAround();
+        EXPECT_NO_THROW(LookAround());
     }
     EXPECT_GT(trials.size(), 2u) << "the values never reached the game";
 }

@@ -36,8 +36,12 @@ bool IsSound(const TournamentManager::SaveGameData& record) {
 
     for (int level = 0; level < LEVELS; ++level) {
         const std::vector<int>& ids = record.RoundResult[level].Data;
-        const auto fits = [&](int id) { return IsFighter(id) || (id == NO_FIGHTER && level > record.CurrentRound); };
-        if (std::ssize(ids) != TeamsIn(level) * TEAM_SIZE || !std::ranges::all_of(ids, fits)) return false;
+        if (std::ssize(ids) != TeamsIn(level) * TEAM_SIZE) return false;
+        for (int place = 0; place < TeamsIn(level); ++place) {
+            const auto members = std::span(ids).subspan(place * TEAM_SIZE, TEAM_SIZE);
+            const bool isOpen = level > record.CurrentRound && std::ranges::count(members, NO_FIGHTER) == TEAM_SIZE;
+            if (!isOpen && !std::ranges::all_of(members, IsFighter)) return false;
+        }
     }
     return true;
 }
