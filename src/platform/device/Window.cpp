@@ -56,8 +56,11 @@ struct Window::Parts {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        // Without a window manager nothing else would make the window as large as the screen.
+        SDL_Rect area{.w = options.Size.x, .h = options.Size.y};
+        if (options.Fullscreen) SDL_GetDisplayBounds(0, &area);
         Native.reset(SDL_CreateWindow(std::string(Device::PRODUCT_NAME).c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, options.Size.x, options.Size.y, flags));
+                                      SDL_WINDOWPOS_CENTERED, area.w, area.h, flags));
         if (!Native) Fail("cannot open a window");
         Context.reset(SDL_GL_CreateContext(Native.get()));
         if (!Context) Fail("cannot draw with OpenGL");
