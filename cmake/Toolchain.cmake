@@ -15,7 +15,8 @@ if(BRENNOVAR_WERROR)
 endif()
 if(BRENNOVAR_SANITIZERS)
     add_compile_options(-fsanitize=${BRENNOVAR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${BRENNOVAR_SANITIZERS})
+    # Each test is a process of its own, and would spend half its time relocating the sanitizers' tables.
+    add_link_options(-fsanitize=${BRENNOVAR_SANITIZERS} -no-pie)
 endif()
 
 find_program(MOLD mold)

@@ -93,6 +93,8 @@ bool BaseCharacter::IsCountering(const HitData& hit) const {
 
 void BaseCharacter::OnGetHit(const HitData& hit, Vec3 point) {
     if (BattleManager::I().IsDecided() || stateID() == StateID::AssitJumpOutID) return;
+    // A skill may still hold on to one who has left. The blow would wake it on the bench, where it could not be called.
+    if (IsAssist() && currentState == nullState.get()) return;
     if (TutorialManager::I().OnTutorial && stateID() == StateID::BlockStateID) TutorialManager::I().SetBlockSuccess();
 
     const bool canBeStopped = hit.hitType != HitType::Broken;

@@ -50,6 +50,9 @@ TEST_F(Teams, ASwitchSwapsPlacesAndIsRefusedForHalfASecond) {
 
     StepSeconds(0.4);
     EXPECT_LT(Member(0).Position().x, -90000);
+    // A delayed blow that was meant for it must not keep it from coming back.
+    Member(0).OnGetHit({.dame = 50}, {});
+    EXPECT_EQ(Member(0).HP(), Member(0).maxHP());
     Press("Q");
     EXPECT_EQ(&PlayerFighter(), &Member(2));
     StepSeconds(0.2);

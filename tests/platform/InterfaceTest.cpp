@@ -155,7 +155,7 @@ TEST(Painting, MasksAndFillsCutShapesDown) {
     EXPECT_EQ(Edges(DrawnBounds()), Vec4(50, 50, 100, 60));
 }
 
-TEST(Painting, ThePixelsShowAlphaAddedLightAndGreyTheRightWayUp) {
+TEST(GraphicsDriver, ThePixelsShowAlphaAddedLightAndGreyTheRightWayUp) {
     SpawnCanvas(R"({"name": "Back", "anchor": "fill", "components": {"Image": {"Tint": "#0000c8"}}},
         {"name": "Veil", "anchor": "top-left", "size": 500, "components": {"Image": {"Tint": "#c8000080"}}},
         {"name": "Glow", "anchor": "top-right", "size": 500, "components": {"Image": {"Tint": "#c80000", "Additive": true}}},
