@@ -4,6 +4,7 @@
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Scene.h"
+#include "platform/audio/OpenAlMixer.h"
 #include "platform/audio/Wave.h"
 #include "support/ScratchFolder.h"
 
@@ -36,7 +37,7 @@ protected:
         float level = 0;
         for (int frame = RoundToInt(seconds / Time::FIXED_STEP); frame > 0; --frame) {
             Application::Step();
-            level = Audio::Pull(Time::FIXED_STEP).back().x;
+            level = Audio::Pull(Time::FIXED_STEP).back().x / OpenAlMixer::MASTER_GAIN;
         }
         return level;
     }
@@ -97,7 +98,7 @@ TEST_F(AudioTest, ACrowdNeitherClipsNorPushesOutALoop) {
     for (const Vec2& frame : Audio::Pull(0.5f)) ASSERT_LE(std::abs(frame.x), 1.001f);
 
     for (const Handle<AudioSource>& source : crowd) source->Stop();
-    EXPECT_NEAR(Audio::Pull(20).back().x, 0.25f, LEVEL_TOLERANCE);
+    EXPECT_NEAR(Audio::Pull(20).back().x / OpenAlMixer::MASTER_GAIN, 0.25f, LEVEL_TOLERANCE);
 }
 
 TEST_F(AudioTest, AMissingOrDamagedClipIsAnErrorThatNamesIt) {

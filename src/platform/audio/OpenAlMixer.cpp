@@ -33,6 +33,7 @@ OpenAlMixer::OpenAlMixer(bool isLoopback)
     if (!mContext || !alcMakeContextCurrent(mContext.get()))
         throw std::runtime_error("the sound device cannot be used");
 
+    alListenerf(AL_GAIN, MASTER_GAIN);
     for (Voice& voice : mVoices) {
         alGenSources(1, &voice.Source);
         // Left to the left speaker and right to the right, instead of being placed in a virtual room.

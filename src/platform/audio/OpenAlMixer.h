@@ -13,6 +13,9 @@
 /// when all are busy, the oldest sound that does not loop gives way. Only one of these may exist at a time.
 class OpenAlMixer final : public Mixer {
 public:
+    /// Leaves room for blows on top of the music, which add up to about 1.6, so that the limiter seldom has to act.
+    static constexpr float MASTER_GAIN = 0.55f;
+
     /// Throws a `std::runtime_error` when the output cannot be opened.
     explicit OpenAlMixer(bool isLoopback);
     ~OpenAlMixer() override;
