@@ -13,8 +13,8 @@
 
 namespace {
 
-/// Holds all that one battle shows.
-constexpr float TEXEL_BUDGET = 24e6f;
+/// Holds all that one battle shows, with room for a change of waves.
+constexpr float TEXEL_BUDGET = 27e6f;
 /// Atlases leave room around their sprites for no more than this.
 constexpr int SMALLEST_MIPMAP = 2;
 /// Keeps a sprite on its sharper level until it has shrunk to about half.
