@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battle/BattleCamera.h"
+#include "battle/MapInfo.h"
 #include "platform/Physics.h"
 #include "platform/Render.h"
 #include "skills/BaseSkill.h"
@@ -92,6 +93,16 @@ TEST_F(Teams, AnAssistCostsTheCurrentFightersPriceAndItsDeathSwitchesNobody) {
     ASSERT_TRUE(StepUntil([] { return Battle().PlayerInfo.CanRequestAssist(); }, 5));
     Press("O");
     EXPECT_EQ(Member(2).stateID(), AssitJumpInID);
+}
+
+TEST_F(Teams, TheNextFighterArrivesInsideTheArenaThoughTheCloseUpLooksPastItsEnd) {
+    StartFight();
+    CalmEnemies();
+    Settle(-285, -255);
+    BattleCamera::I().StartSlowMotionFX(1, true);
+    KnockOut(PlayerFighter());
+    ASSERT_TRUE(StepUntil([] { return PlayerFighter().stateID() == AssitJumpInID; }));
+    EXPECT_GT(PlayerFighter().Position().x, Battle().currentMap->left);
 }
 
 TEST_F(Teams, NoHitLandsBetweenTheEndAndTheReviveAndTheRevivedCanBeSwitchedTo) {

@@ -76,11 +76,7 @@ TEST_F(Hits, ABlowWithoutARecordLandsNothingAndRecordsAreTheFightersOwn) {
 TEST_F(Hits, AKnockBackBouncesOffTheWall) {
     StartFight();
     CalmEnemies();
-    // The walls travel with the camera, which takes a while to get there.
-    for (int i = 0; i < 8; ++i) {
-        Place(260, 280);
-        StepSeconds(0.5);
-    }
+    Settle(260, 280);
     EnemyFighter().OnGetHit({.hitType = HitType::Hard, .pushVector = {200, 0}, .stunTime = 0.3f, .moveTime = 0.3f}, {});
     float farthest = 0;
     ASSERT_TRUE(StepUntil([&] {

@@ -60,10 +60,7 @@ protected:
 
     /// The walls ride on the camera, which takes a moment to get there.
     static void Arrange(float caster, float target) {
-        for (int i = 0; i < 4; ++i) {
-            Place(caster, target);
-            StepSeconds(0.4);
-        }
+        Settle(caster, target);
         PlayerFighter().SetKI(PlayerFighter().maxKI());
         PlayerFighter().SetHP(PlayerFighter().maxHP());
         EnemyFighter().SetHP(STURDY);

@@ -35,6 +35,13 @@ void BattleFixture::Place(float playerX, float enemyX) {
     StepFrames(3);
 }
 
+void BattleFixture::Settle(float playerX, float enemyX) {
+    for (int i = 0; i < 8; ++i) {
+        Place(playerX, enemyX);
+        StepSeconds(0.4);
+    }
+}
+
 void BattleFixture::Press(const std::string& key) {
     Input::KeyDown(key);
     Input::KeyUp(key);

@@ -17,6 +17,8 @@ protected:
     static void CalmEnemies();
     /// Stands the two fighters on the ground at those places.
     static void Place(float playerX, float enemyX);
+    /// The same, and runs until the camera, with which the walls travel, has got there too.
+    static void Settle(float playerX, float enemyX);
 
     /// Presses a key for one frame, and runs that frame.
     static void Press(const std::string& key);

@@ -2,6 +2,8 @@
 
 #include "battle/BattleCamera.h"
 #include "battle/BattleInformation.h"
+#include "battle/BattleManager.h"
+#include "battle/MapInfo.h"
 #include "fighters/AnimationIndex.h"
 #include "fighters/FighterPhysicController.h"
 #include "fighters/states/CombatStates.h"
@@ -135,7 +137,11 @@ Vec3 CharacterAssistJumpInState::Entrance() const {
     const BattleCamera& camera = BattleCamera::I();
     const float centre = camera.MainCamera()->Object().Position().x;
     const float farEdge = _parent.Opponent().Position().x > centre ? camera.GetLeft() : camera.GetRight();
-    return {centre + farEdge / 2, current.Position().y, current.Position().z};
+    // The close-up of a knock-out looks past the arena's ends.
+    constexpr float WALL_CLEARANCE = 15;
+    const MapInfo& map = *BattleManager::I().currentMap;
+    const float x = std::clamp(centre + farEdge / 2, map.left + WALL_CLEARANCE, map.right - WALL_CLEARANCE);
+    return {x, current.Position().y, current.Position().z};
 }
 
 void CharacterAssistJumpInState::ExcuseState() {
