@@ -174,3 +174,26 @@ TEST_P(EverySkill, LandsWhereItShouldAndLeavesNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(Authored, EverySkill, testing::ValuesIn(AuthoredSkills()), [](const auto& test) {
     return fmt::format("{}OfFighter{}", test.param.Name, test.param.Fighter);
 });
+
+using Burst = BattleFixture;
+
+TEST_F(Burst, WithoutItsBigHitLeavesTheEndOfTheMoveToItsState) {
+    constexpr int TOCSIN = 7;
+    StartFight({.Player = {TOCSIN, 0, 2}});
+    CalmEnemies();
+    BaseCharacter& caster = PlayerFighter();
+    const float length = caster.currentPowerData().ultimateMoveData.endTime;
+    const auto timeTheUltimate = [&] {
+        caster.SetKI(caster.maxKI());
+        Place(-30, 30);
+        const double start = Time::Now();
+        caster.ChangeState(*caster.ultimateSkillState);
+        // Slow motion may stretch it.
+        EXPECT_TRUE(StepUntilIn(caster, IdleStateID, 10));
+        return Time::Now() - start;
+    };
+
+    EXPECT_LT(timeTheUltimate(), length - 0.1);
+    caster.GetHitData(HitDataIndexName::ULTIMATE_MOVE_0)->index = HitDataIndexName::NONE;
+    EXPECT_NEAR(timeTheUltimate(), length, 0.05);
+}

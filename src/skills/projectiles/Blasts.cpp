@@ -97,6 +97,8 @@ void UltimateKiBlastOnGround::Step() {
 }
 
 void KillSelf::Step() {
+    // Without its big hit the burst waits, and leaves the end of the move to its state.
+    if (!hitData) return;
     colliderTime += Time::Delta() / targetTime;
     if (!isEndSkill) CheckHit();
     if (colliderTime > 1) ReportEnd();
