@@ -4,6 +4,7 @@
 #include "fighters/states/CombatStates.h"
 #include "platform/Physics.h"
 #include "platform/Skeleton.h"
+#include "skills/BaseSkill.h"
 #include "skills/animation/TQBaseAnimator.h"
 #include "support/BattleFixture.h"
 
@@ -175,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(Authored, EverySkill, testing::ValuesIn(AuthoredSkills(
     return fmt::format("{}OfFighter{}", test.param.Name, test.param.Fighter);
 });
 
-using Burst = BattleFixture;
+using Grinding = BattleFixture;
 
-TEST_F(Burst, WithoutItsBigHitLeavesTheEndOfTheMoveToItsState) {
+TEST_F(Grinding, ABurstWithoutItsBigHitLeavesTheEndOfTheMoveToItsState) {
     constexpr int TOCSIN = 7;
     StartFight({.Player = {TOCSIN, 0, 2}});
     CalmEnemies();
@@ -196,4 +197,28 @@ TEST_F(Burst, WithoutItsBigHitLeavesTheEndOfTheMoveToItsState) {
     EXPECT_LT(timeTheUltimate(), length - 0.1);
     caster.GetHitData(HitDataIndexName::ULTIMATE_MOVE_0)->index = HitDataIndexName::NONE;
     EXPECT_NEAR(timeTheUltimate(), length, 0.05);
+}
+
+TEST_F(Grinding, CountsEachVictimApartAndSpacesItsSmallHitsInGameTime) {
+    StartFight();
+    const BaseCharacter* first = &PlayerFighter();
+    const BaseCharacter* second = &EnemyFighter();
+    Grind grind;
+    constexpr int LIMIT = 3;
+    Time::SetScale(0.2f);
+    StepFrames();
+
+    std::vector<double> hits;
+    for (int frame = 0; frame < 300; ++frame) {
+        if (grind.TakeSmallHit(first, LIMIT)) hits.push_back(Time::Now());
+        StepFrames();
+    }
+    ASSERT_EQ(hits.size(), std::size_t{LIMIT});
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        EXPECT_GT(hits[i] - hits[i - 1], Grind::INTERVAL);
+        EXPECT_LT(hits[i] - hits[i - 1], Grind::INTERVAL + 2 * Time::Delta());
+    }
+    EXPECT_TRUE(grind.IsSpent(first, LIMIT));
+    EXPECT_FALSE(grind.IsSpent(second, LIMIT));
+    EXPECT_TRUE(grind.TakeSmallHit(second, LIMIT));
 }
