@@ -1,6 +1,8 @@
 #include "fighters/AIControl.h"
+#include "fighters/CheckAtkCollider.h"
 #include "foundation/data/ConfigAI.h"
 #include "platform/Input.h"
+#include "skills/animation/TQBaseAnimator.h"
 #include "support/BattleFixture.h"
 
 using enum StateID;
@@ -85,6 +87,37 @@ TEST_F(Hits, AKnockBackBouncesOffTheWall) {
     }));
     EXPECT_NEAR(farthest, 300 - 5 - 7, 0.01);
     EXPECT_LT(EnemyFighter().Position().x, farthest - 10);
+}
+
+TEST_F(Hits, AMeleeBoxReachesJustPastTheFarthestHitPointAndNoShorterThanItsFloor) {
+    constexpr int KESTREL = 0, NERISSA = 6;
+    StartFight({.Player = {KESTREL, NERISSA, 2}});
+    struct Case {
+        int Member;
+        float Reach;
+        HitDataIndexName Key;
+        float Width;
+    };
+    const Case cases[] = {
+        {0, 5, HitDataIndexName::ATK_COMBO_1, 18},     {1, 5, HitDataIndexName::ATK_COMBO_1, 50},
+        {1, 30, HitDataIndexName::ATK_COMBO_1, 30.5f}, {0, 30, HitDataIndexName::COUNTER_ATK, 30.5f},
+        {0, 19.5f, HitDataIndexName::DASH_ATK, 28},    {0, 2, HitDataIndexName::DASH_ATK, 18 * 1.4f},
+    };
+    for (const auto& [member, reach, key, width] : cases) {
+        BaseCharacter& fighter = *Battle().PlayerInfo.CharacterList.at(member);
+        // One hit point reaches out behind the fighter; the others stay at its own x.
+        bool isFirst = true;
+        fighter.animator->Object().ForEachInTree([&](SceneObject& object) {
+            if (!object.Name.starts_with("GameHitPoint") && !object.Name.starts_with("GameWeapontHitPoint")) return;
+            object.SetPosition(fighter.Position() + Vec3(std::exchange(isFirst, false) ? -reach : 0, 0, 0));
+        });
+        fighter.SetHitDataIndex(key);
+        const BoxCollider& box =
+            *fighter.Object().GetInChildren<CheckAtkCollider>(Inactive::Include)->Object().Get<BoxCollider>();
+        EXPECT_FLOAT_EQ(box.Size.x, width) << member << " " << reach;
+        EXPECT_FLOAT_EQ(box.Offset.x, width / 2);
+        EXPECT_TRUE(box.Object().IsActive());
+    }
 }
 
 TEST_F(Computer, ChoosesItsTaskByItsSituationAndItsRates) {
