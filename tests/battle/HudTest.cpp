@@ -5,6 +5,7 @@
 #include "menus/team/ChooseFighterMenu.h"
 #include "platform/Input.h"
 #include "platform/TouchControls.h"
+#include "services/ads/AdsManager.h"
 
 namespace {
 
@@ -67,6 +68,32 @@ TEST_F(PreBattle, EachModeCountsItsOwn) {
                   totals);
     }
     EXPECT_EQ(DailyTaskManager::I().GetData().At("FreeTryUsed").Dump(), "0");
+}
+
+TEST_F(PreBattle, AnAdBeforeTheFightHoldsTheIntroUntilItCloses) {
+    Boot(SEASONED_PLAYER);
+    // Half the battles have one.
+    for (int battle = 0; battle < 8 && !Find("Interstitial"); ++battle) {
+        ASSERT_TRUE(StepUntil([] { return AdsManager::I().IsInterstitialAvailabie(); }, 90));
+        BeginBattle({});
+        ASSERT_TRUE(StepUntil([] {
+            GameRemoteConfig::I().PreBattleAdsFeature = true;
+            return IsFightOn() || Find("Interstitial");
+        }));
+        if (Find("Interstitial")) break;
+        Tap("PauseButton");
+        Tap("Exit");
+        ExpectArrivalAt(GlobalInfo::UIMenuChooseFighter);
+    }
+    ASSERT_TRUE(Find("Interstitial"));
+    EXPECT_EQ(Time::Scale(), 0);
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Find("Interstitial/Continue")); }));
+    StepSeconds(5);
+    EXPECT_FALSE(IsFightOn());
+
+    Tap("Interstitial/Continue");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(StepUntil(IsFightOn, 4));
 }
 
 TEST_F(Hud, LostHealthHoldsUntilTheBlowsStopAndHealingCatchesUp) {
