@@ -1,9 +1,14 @@
+#include <set>
+
 #include "battle/BattleScreensFixture.h"
+#include "battle/MapInfo.h"
 #include "battle/PreBattleMenu.h"
+#include "foundation/data/ConfigBattleMap.h"
 #include "foundation/data/ConfigDataManager.h"
 #include "menus/daily/DailyTaskManager.h"
 #include "menus/team/ChooseFighterMenu.h"
 #include "platform/Input.h"
+#include "platform/Render.h"
 #include "platform/TouchControls.h"
 #include "services/ads/AdsManager.h"
 
@@ -94,6 +99,26 @@ TEST_F(PreBattle, AnAdBeforeTheFightHoldsTheIntroUntilItCloses) {
     Tap("Interstitial/Continue");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(StepUntil(IsFightOn, 4));
+}
+
+TEST_F(PreBattle, AStoryBattleIsFoughtInItsMissionsArena) {
+    Boot(SEASONED_PLAYER);
+    const auto groundOf = [](const MapInfo& arena) { return arena.MapGround->Get<SpriteRenderer>()->Picture; };
+    const auto& missions = GlobalInfo::GetConfigStoryMode().Data;
+    std::set<int> arenas;
+    for (int mission = 0; mission < std::ssize(missions) && arenas.size() < 3; ++mission) {
+        const int arena = missions[mission].MapId;
+        if (!arenas.insert(arena).second) continue;
+        SCOPED_TRACE(mission);
+        EnterFight({.Mode = GameMode::STORY, .Mission = mission});
+        const std::string& prefab = ConfigDataManager::configBattleMap->records.at(arena).prefab;
+        EXPECT_EQ(groundOf(*BattleManager::I().currentMap),
+                  groundOf(*Prefab(fmt::format(GameConfig::MAP_PATH, prefab)).Root().Get<MapInfo>()));
+        Tap("PauseButton");
+        Tap("Exit");
+        ExpectArrivalAt(GlobalInfo::UIMenuStoryMode);
+    }
+    EXPECT_EQ(arenas.size(), 3);
 }
 
 TEST_F(Hud, LostHealthHoldsUntilTheBlowsStopAndHealingCatchesUp) {
