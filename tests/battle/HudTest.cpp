@@ -1,10 +1,16 @@
+#include <set>
+
 #include "battle/BattleScreensFixture.h"
+#include "battle/MapInfo.h"
 #include "battle/PreBattleMenu.h"
+#include "foundation/data/ConfigBattleMap.h"
 #include "foundation/data/ConfigDataManager.h"
 #include "menus/daily/DailyTaskManager.h"
 #include "menus/team/ChooseFighterMenu.h"
 #include "platform/Input.h"
+#include "platform/Render.h"
 #include "platform/TouchControls.h"
+#include "services/ads/AdsManager.h"
 
 namespace {
 
@@ -67,6 +73,52 @@ TEST_F(PreBattle, EachModeCountsItsOwn) {
                   totals);
     }
     EXPECT_EQ(DailyTaskManager::I().GetData().At("FreeTryUsed").Dump(), "0");
+}
+
+TEST_F(PreBattle, AnAdBeforeTheFightHoldsTheIntroUntilItCloses) {
+    Boot(SEASONED_PLAYER);
+    // Half the battles have one.
+    for (int battle = 0; battle < 8 && !Find("Interstitial"); ++battle) {
+        ASSERT_TRUE(StepUntil([] { return AdsManager::I().IsInterstitialAvailabie(); }, 90));
+        BeginBattle({});
+        ASSERT_TRUE(StepUntil([] {
+            GameRemoteConfig::I().PreBattleAdsFeature = true;
+            return IsFightOn() || Find("Interstitial");
+        }));
+        if (Find("Interstitial")) break;
+        Tap("PauseButton");
+        Tap("Exit");
+        ExpectArrivalAt(GlobalInfo::UIMenuChooseFighter);
+    }
+    ASSERT_TRUE(Find("Interstitial"));
+    EXPECT_EQ(Time::Scale(), 0);
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Find("Interstitial/Continue")); }));
+    StepSeconds(5);
+    EXPECT_FALSE(IsFightOn());
+
+    Tap("Interstitial/Continue");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(StepUntil(IsFightOn, 4));
+}
+
+TEST_F(PreBattle, AStoryBattleIsFoughtInItsMissionsArena) {
+    Boot(SEASONED_PLAYER);
+    const auto groundOf = [](const MapInfo& arena) { return arena.MapGround->Get<SpriteRenderer>()->Picture; };
+    const auto& missions = GlobalInfo::GetConfigStoryMode().Data;
+    std::set<int> arenas;
+    for (int mission = 0; mission < std::ssize(missions) && arenas.size() < 3; ++mission) {
+        const int arena = missions[mission].MapId;
+        if (!arenas.insert(arena).second) continue;
+        SCOPED_TRACE(mission);
+        EnterFight({.Mode = GameMode::STORY, .Mission = mission});
+        const std::string& prefab = ConfigDataManager::configBattleMap->records.at(arena).prefab;
+        EXPECT_EQ(groundOf(*BattleManager::I().currentMap),
+                  groundOf(*Prefab(fmt::format(GameConfig::MAP_PATH, prefab)).Root().Get<MapInfo>()));
+        Tap("PauseButton");
+        Tap("Exit");
+        ExpectArrivalAt(GlobalInfo::UIMenuStoryMode);
+    }
+    EXPECT_EQ(arenas.size(), 3);
 }
 
 TEST_F(Hud, LostHealthHoldsUntilTheBlowsStopAndHealingCatchesUp) {

@@ -3,6 +3,9 @@
 #include <boost/core/demangle.hpp>
 
 #include "content/AuthoredContent.h"
+#include "foundation/data/GlobalInfo.h"
+#include "platform/Physics.h"
+#include "platform/Render.h"
 #include "skills/animation/TQSpineAutoAnim.h"
 #include "skills/controls/BarrageControls.h"
 #include "skills/controls/PlaylistControls.h"
@@ -96,6 +99,15 @@ float LengthOfScript(const SceneObject& skill) {
     return length;
 }
 
+/// A copy of a skill as a fighter's spawner makes it, for a fighter who stands on the ground. Gone after the frame.
+Handle<SceneObject> SpawnedOnTheGround(const SceneObject& skill, Vec3 offset) {
+    const Handle<SceneObject> copy = skill.Clone();
+    copy->SetLocalScale(copy->LocalScale() * GlobalInfo::CharacterScale);
+    copy->SetPosition(offset - GlobalInfo::CharacterOffset);
+    Destroy(copy);
+    return copy;
+}
+
 void ExpectFieldsThatItsClassCanUse(const SceneObject& skill) {
     if (const auto strike = skill.Get<StrikeControl>()) {
         EXPECT_GE(strike->DetectOffset, 12) << "the ray would not reach past its owner's body";
@@ -112,6 +124,19 @@ void ExpectFieldsThatItsClassCanUse(const SceneObject& skill) {
     }
     if (const auto beam = skill.Get<KamehaNew>()) {
         EXPECT_EQ(beam->midPoint->LocalScale().x, 1);
+    }
+    if (skill.Get<Kameha>()) {
+        // It lays its parts end to end by their pictures' widths in pixels, halved, whatever they are drawn at. The
+        // middle is then stretched to fill the gap.
+        const Kameha& beam = *SpawnedOnTheGround(skill, {})->Get<Kameha>();
+        for (const Handle<SceneObject>& part : {beam.startPoint, beam.midPoint, beam.endPoint}) {
+            const SpriteRenderer& picture = *part->Get<SpriteRenderer>();
+            const float stretch = part == beam.midPoint ? std::abs(part->LocalScale().x) : 1;
+            EXPECT_FLOAT_EQ(picture.Bounds().Width() / stretch, picture.Picture->Size.x / 2) << part->Name;
+        }
+    }
+    if (const auto playlist = skill.Get<PlaylistControl>()) {
+        EXPECT_GE(playlist->EnemyOffset, 18) << "it would land against its victim's body";
     }
     if (const auto teleport = skill.Get<TeleportSkillControl>();
         teleport && (teleport->isMightGuy || teleport->isBulletHit)) {
@@ -158,6 +183,11 @@ TEST_F(SkillData, EveryTimetableFitsItsMoveAndLeavesNoSkillWithoutAnEnd) {
             const SceneObject& skill = entry.prefab.Root();
             EXPECT_FALSE(entry.isAutoDestroy && MustBeRemovedByItsCreator(skill));
             EXPECT_FALSE(skill.Get<EnergyGlobeControl>() && entry.offset != Vec3(0));
+            if (skill.Get<StarDustSkill>()) {
+                constexpr float LANDED = 5;
+                const float bottom = SpawnedOnTheGround(skill, entry.offset)->Get<Collider>()->Bounds().Min.y;
+                EXPECT_GT(bottom, LANDED) << "a star that starts this low has landed already";
+            }
             if (skill.Get<CatchAndHitSkillControl>()) {
                 EXPECT_TRUE(std::ranges::any_of(arsenal.Skills | std::views::values,
                                                 [](const SceneObject* other) { return !!other->Get<LeeRope>(); }));

@@ -3,6 +3,8 @@
 #include "foundation/data/ConfigBattleMap.h"
 #include "foundation/data/ConfigDailyMission.h"
 #include "foundation/data/GlobalInfo.h"
+#include "menus/casino/CasinoMenu.h"
+#include "menus/casino/CasinoRewardItem.h"
 #include "menus/popups/AdsGiftPopup.h"
 #include "menus/story/StoryModeMenu.h"
 #include "menus/team/ChooseFighterMenu.h"
@@ -84,6 +86,28 @@ TEST_F(Tables, EveryModeTaskAndGiftHasAPrizeThatCanBeGiven) {
         EXPECT_THAT(task.reward_info, IsAPrize());
     }
     EXPECT_LT(tasks.back().target, std::ssize(tasks)) << "the last task counts the others";
+}
+
+TEST_F(Tables, EveryPrizeOfTheWheelCanBeWonAndEveryFighterOfTheSpinsHasAPlaceOnTheBar) {
+    const auto& earnedBySpins = ConfigDataManager::fightertypeList[CurrencyType::CASINO];
+    const auto& bar = TemplateOf<CasinoMenu>(GlobalInfo::UIMenuCasino);
+    ASSERT_THAT((std::array{bar.BonusCharColor.size(), bar.BonusCharImage.size(), bar.BonusCharClaimed.size(),
+                            bar.BonusCharIndex.size()}),
+                Each(earnedBySpins.size()));
+
+    // As a player who has won nothing from it sees it.
+    const CasinoMenu& casino = *CanvasManager::Push(GlobalInfo::UIMenuCasino).As<CasinoMenu>();
+    ASSERT_EQ(casino.RewardItem.size(), CasinoMenu::SECTOR_COUNT);
+    for (int sector = 0; const Handle<CasinoRewardItem>& item : casino.RewardItem) {
+        SCOPED_TRACE(sector++);
+        const RewardData prize(item->CacheRewardType, item->CacheRewardAmount);
+        EXPECT_THAT(prize,
+                    AnyOf(IsAPrize(), AllOf(Field(&RewardData::_Type, RewardType::CUSTOM),
+                                            Property(&RewardData::OriginAmount, RewardData::CUSTOM_REMOVE_ADS))));
+        if (prize._Type != RewardType::CHARACTER) continue;
+        EXPECT_NE(ConfigDataManager::Fighter(prize.OriginAmount()).price_type, CurrencyType::CASINO)
+            << "the spins earn that fighter already";
+    }
 }
 
 TEST_F(Tables, TheStoreHasEveryProductThatTheGameSells) {
