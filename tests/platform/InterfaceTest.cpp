@@ -114,6 +114,29 @@ TEST(Labels, WrapBeforeTheyShrinkAndFindTheLinkUnderAFinger) {
     EXPECT_NEAR(DrawnBounds().Width(), box.Width(), 10);
 }
 
+TEST(Labels, LayTheirTextOutAgainWhenAnySettingOfItsLayoutChanges) {
+    const auto canvas = SpawnCanvas(R"({"name": "Text", "size": [300, 300], "components": {"Label": {"Wrap": true,
+        "Text": "one two three four five six", "Face": "Body", "FontSize": 40, "Alignment": "Left"}}})");
+    Label& label = *canvas->GetInChildren<Label>();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"Alignment", [&] { label.Alignment = Align::Right; }},
+        {"Face", [&] { label.Face = Font::Display; }},
+        {"LineHeight", [&] { label.LineHeight = 2; }},
+        {"LetterSpacing", [&] { label.LetterSpacing = 0.2f; }},
+        {"Wrap", [&] { label.Wrap = false; }}};
+    for (const auto& [setting, change] : changes) {
+        const Vec4 before = Edges(DrawnBounds());
+        change();
+        const Vec4 after = Edges(DrawnBounds());
+        // A new text is always laid out afresh.
+        label.Text += ".";
+        label.Shrinkage();
+        label.Text.pop_back();
+        EXPECT_NE(after, before) << setting;
+        EXPECT_EQ(after, Edges(DrawnBounds())) << setting;
+    }
+}
+
 TEST(Labels, AnyGarbledTextIsDrawnInsideItsRectangle) {
     const auto canvas = SpawnCanvas(R"({"name": "Text", "size": [600, 200],
         "components": {"Label": {"Wrap": true, "Face": "Body", "Outline": 0.05}}})");

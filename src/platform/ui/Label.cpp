@@ -25,9 +25,10 @@ const Label::Block& Label::Typeset() const {
     Vec2 room = Object().Size();
     if (room.x <= 0 || FitWidth) room.x = INFINITY;
     if (room.y <= 0) room.y = INFINITY;
-    if (mBlock.Text == Text && mBlock.FontSize == FontSize && mBlock.Room == room) return mBlock;
+    const Layout layout{Face, FontSize, Alignment, Wrap, LineHeight, LetterSpacing, room};
+    if (mBlock.Text == Text && mBlock.Settings == layout) return mBlock;
 
-    mBlock = {Text, FontSize, room, RichText::Parse(Text, Face, FontSize)};
+    mBlock = {Text, layout, RichText::Parse(Text, Face, FontSize)};
     for (float scale = 1;; scale *= REWRAP_STEP) {
         const float maxWidth = Wrap ? room.x / scale : INFINITY;
         mBlock.Size = mBlock.Letters.Typeset({maxWidth, Share(Alignment), LineHeight, LetterSpacing});

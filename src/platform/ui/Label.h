@@ -40,10 +40,19 @@ public:
     void Draw(Painter& painter) const override;
 
 private:
+    /// All but the text that the letters' places depend on.
+    struct Layout {
+        Font Face{};
+        float FontSize = 0;
+        Align Alignment{};
+        bool Wrap = false;
+        float LineHeight = 0, LetterSpacing = 0;
+        Vec2 Room{-1};
+        bool operator==(const Layout&) const = default;
+    };
     struct Block {
         std::string Text;
-        float FontSize = 0;
-        Vec2 Room{-1};
+        Layout Settings;
         RichText Letters;
         Vec2 Size;
         float Scale = 1;

@@ -46,7 +46,10 @@ void ImmuteSkillControl::Step() {
     TimetableControl::Step();
     owner->UpdateFacingEnemy();
     std::erase_if(mWaiting, [](const Handle<BaseSkill>& skill) { return !skill || skill->IsStarted(); });
-    for (const Handle<BaseSkill>& skill : mWaiting) skill->Object().SetRight(owner->GetAtkDirection());
+    // Aimed as the body is turned: in the air the cast turns the body toward the opponent, while the fighter's facing
+    // keeps what it was on the ground.
+    const Vec2 aim = Vec2(owner->Object().Right()) * (owner->bodyTrans->LocalScale().x > 0 ? 1.0f : -1.0f);
+    for (const Handle<BaseSkill>& skill : mWaiting) skill->Object().SetRight(aim);
 }
 
 void ImmuteSkillControl::Fire(const Projectile& entry) {

@@ -1,11 +1,24 @@
 #include "battle/MapInfo.h"
+#include "fighters/FighterPhysicController.h"
+#include "skills/projectiles/Blasts.h"
 #include "support/BattleFixture.h"
 
 namespace {
 
-constexpr int OMBRA = 2, SORREL = 3, ORSOLO = 17, ZAHRIN = 27;
+constexpr int OMBRA = 2, SORREL = 3, ORSOLO = 17, DAZZ = 20, ZAHRIN = 27;
 
 class PassingUltimate : public BattleFixture, public testing::WithParamInterface<int> {};
+using Volley = BattleFixture;
+
+/// A star of the volley that is spawned but not yet on its way.
+Handle<UltimateKiBlast> WaitingStar() {
+    for (SceneObject* root : Scenes::Roots()) {
+        for (const Handle<UltimateKiBlast>& star : root->GetAllInChildren<UltimateKiBlast>()) {
+            if (!star->IsStarted()) return star;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -33,3 +46,24 @@ TEST_P(PassingUltimate, StaysInFrontOfAnOpponentAtTheEndOfTheArena) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Authored, PassingUltimate, testing::Values(OMBRA, SORREL, ORSOLO, ZAHRIN));
+
+TEST_F(Volley, ItsLastStarFliesAtAnOpponentWhomTheCasterPassedInTheAir) {
+    StartFight({.Player = {DAZZ, 0, 23}});
+    CalmEnemies();
+    Settle(-40, 0);
+    BaseCharacter& caster = PlayerFighter();
+    // Up in the air on the enemy's left, then across to its right without landing: the facing of the ground is stale.
+    caster.physicHandler->Teleport({-40, 60});
+    StepFrames(2);
+    caster.physicHandler->Teleport({40, 60});
+    StepFrames();
+    ASSERT_TRUE(caster.isFacingRight);
+
+    caster.ChangeState(*caster.ultimateSkillState);
+    Handle<UltimateKiBlast> star;
+    ASSERT_TRUE(StepUntil([&] { return bool(star = WaitingStar()); }, 3));
+    ASSERT_TRUE(StepUntil([&] { return star->IsStarted(); }, 1));
+    const float startX = star->Object().Position().x;
+    StepSeconds(0.1);
+    EXPECT_LT(star->Object().Position().x, startX - 5);
+}
