@@ -144,15 +144,17 @@ void ExpectFieldsThatItsClassCanUse(const SceneObject& skill) {
     }
 }
 
-TEST_F(SkillData, EverySkillClassIsUsedAndEveryFighterHasAnUltimateOfItsOwn) {
+TEST_F(SkillData, EverySkillClassIsUsedAndEveryFighterHasAnUltimateAndAStrongAttackOfItsOwn) {
     std::set<std::type_index> used;
-    std::map<std::string, std::string> ownerOfUltimate;
+    std::map<std::string, std::string> owners;
     ForEachLevel([&](const CharacterInfo& level) {
         for (const auto& [resource, skill] : Arsenal(level).Skills) {
             for (const Component& component : skill->Components()) used.emplace(typeid(component));
         }
-        const std::string& opener = level.ultimateMoveData.projectiles.at(0).prefab.Resource();
-        EXPECT_EQ(ownerOfUltimate.emplace(opener, level.fighterName).first->second, level.fighterName) << opener;
+        for (const std::string& opener : {level.ultimateMoveData.projectiles.at(0).prefab.Resource(),
+                                          level.superMoveData.Projectiles.at(0).prefab.Resource()}) {
+            EXPECT_EQ(owners.emplace(opener, level.fighterName).first->second, level.fighterName) << opener;
+        }
     });
     ForEachSkillClass([&]<class Skill>(std::type_identity<Skill>) {
         EXPECT_TRUE(used.contains(typeid(Skill))) << boost::core::demangle(typeid(Skill).name());
@@ -202,6 +204,49 @@ TEST_F(SkillData, EveryTimetableFitsItsMoveAndLeavesNoSkillWithoutAnEnd) {
         ASSERT_EQ(level.superMoveData.Projectiles.size(), 1);
         const SceneObject& strongAttack = level.superMoveData.Projectiles.front().prefab.Root();
         EXPECT_TRUE(strongAttack.Get<StrikeControl>() || strongAttack.Get<DelayMultiHitSkill>());
+    });
+}
+
+/// Seconds that a strike takes from the contact to its end report, which destroys the control.
+float LengthOfStrike(const StrikeControl& strike, const auto& lengthOf) {
+    float length = lengthOf(strike.SkillAnim);
+    if (dynamic_cast<const RunAndHitSkillControl*>(&strike)) length += lengthOf(strike.DashAnim);
+    if (const auto run = dynamic_cast<const RunAndTeleportSkillControl*>(&strike)) {
+        length += lengthOf(run->SkillAnimFinal) + 0.3f;
+    }
+    return length;
+}
+
+// The strong attack's state hands the control its own two hit records, and ends the move at its end time.
+TEST_F(SkillData, EveryStrongAttackLandsAllItsHitsWithTheStrongAttacksRecords) {
+    ForEachLevel([](const CharacterInfo& level) {
+        const auto lengthOf = [&](const std::string& name) {
+            const auto& animations = SkeletonOf(level).Animations;
+            const int index = IndexOfName(animations, name);
+            return index == NO_INDEX ? 0.0f : animations[index].Duration();
+        };
+        const SuperMoveData& move = level.superMoveData;
+        const SceneObject& root = move.Projectiles.at(0).prefab.Root();
+        SCOPED_TRACE(move.Projectiles.at(0).prefab.Resource());
+        if (const auto area = root.Get<DelayMultiHitSkill>()) {
+            // The state removes what it created when it ends.
+            EXPECT_LT(std::ranges::max(area->HitCheckTime), move.EndTime);
+            return;
+        }
+        const auto& strike = *root.Get<StrikeControl>();
+        const float strikeLength = LengthOfStrike(strike, lengthOf);
+        const float prepare = dynamic_cast<const RunAndHitSkillControl*>(&strike) ? 0 : lengthOf(strike.PrepareAnim);
+        EXPECT_GT(strike.DashTime, 0) << "an approach without a limit outlasts any end time";
+        EXPECT_LE(prepare + strike.DashTime + strikeLength, move.EndTime);
+        std::vector<Projectile> steps = strike.AdditionNormalDamageObject;
+        steps.push_back(strike.DamageObject);
+        for (const Projectile& step : steps) {
+            EXPECT_LT(step.timeCreate, strikeLength) << "a step due after the end report never comes";
+            // Any other skill would take the ultimate's records, and deal its damage.
+            if (step.prefab) {
+                EXPECT_TRUE(step.prefab.Root().Get<DelayMultiHitSkill>()) << step.prefab.Resource();
+            }
+        }
     });
 }
 

@@ -23,9 +23,11 @@ struct Skill {
 };
 
 std::vector<Skill> AuthoredSkills() {
-    std::vector<Skill> skills = {{0, &BaseCharacter::normalSkillState, "KiBlast"},
-                                 {0, &BaseCharacter::superSkillState, "StrongAttack"}};
-    for (int id = 0; id < FIGHTER_COUNT; ++id) skills.push_back({id, &BaseCharacter::ultimateSkillState, "Ultimate"});
+    std::vector<Skill> skills = {{0, &BaseCharacter::normalSkillState, "KiBlast"}};
+    for (int id = 0; id < FIGHTER_COUNT; ++id) {
+        skills.push_back({id, &BaseCharacter::superSkillState, "StrongAttack"});
+        skills.push_back({id, &BaseCharacter::ultimateSkillState, "Ultimate"});
+    }
     return skills;
 }
 
@@ -65,6 +67,16 @@ protected:
         PlayerFighter().SetKI(PlayerFighter().maxKI());
         PlayerFighter().SetHP(PlayerFighter().maxHP());
         EnemyFighter().SetHP(STURDY);
+    }
+
+    /// A strong attack lands its big hit, and deals about what the caster's light and heavy blows do together.
+    static std::pair<double, double> FairDamage() {
+        if (IsUltimate()) return {120, 450};
+        if (GetParam().State != &BaseCharacter::superSkillState) return {20, 120};
+        const auto dame = [](HitDataIndexName key) { return PlayerFighter().GetHitData(key)->dame; };
+        constexpr double ROUNDING = 1.05;
+        return {dame(HitDataIndexName::SUPER_ATK_2),
+                (dame(HitDataIndexName::ATK_COMBO_1) + dame(HitDataIndexName::ATK_COMBO_4)) * ROUNDING};
     }
 
     static void Cast() { PlayerFighter().ChangeState(*(PlayerFighter().*GetParam().State)); }
@@ -110,6 +122,8 @@ TEST_P(EverySkill, LandsWhereItShouldAndLeavesNothingBehind) {
     for (const Situation& situation : SITUATIONS) {
         SCOPED_TRACE(situation.Name);
         Arrange(situation.Caster, situation.Target);
+        // Damage doubles at set times of the battle, which makes a sum over a step meaningless.
+        const float modifier = Battle().GlobalDamageModifier();
         BaseCharacter& enemy = EnemyFighter();
         if (situation.What == Twist::Guarded) {
             enemy.inputCtr->blockHold = true;
@@ -126,9 +140,10 @@ TEST_P(EverySkill, LandsWhereItShouldAndLeavesNothingBehind) {
         enemy.inputCtr->blockHold = false;
         ExpectAllIsCalm();
 
-        if (situation.What == Twist::None) {
-            EXPECT_GE(DamageDealt(), IsUltimate() ? 120 : 20);
-            EXPECT_LE(DamageDealt(), IsUltimate() ? 450 : 120);
+        if (situation.What == Twist::None && Battle().GlobalDamageModifier() == modifier) {
+            const auto [least, most] = FairDamage();
+            EXPECT_GE(DamageDealt(), least);
+            EXPECT_LE(DamageDealt(), most);
             unguarded = std::max(unguarded, DamageDealt());
         }
         if (situation.What == Twist::Guarded) {

@@ -1,5 +1,6 @@
 // A strip of frames for each skill, cast in training at an opponent who only stands there.
 
+#include "fighters/FighterPhysicController.h"
 #include "platform/Assets.h"
 #include "playtest/Battles.h"
 #include "playtest/Gallery.h"
@@ -41,21 +42,40 @@ const GalleryPage sCommonSkills("skills", [](Pilot& pilot) {
     Film(pilot, *PlayerFighter().chargeEnergyState, 1.1, "transformation");
 });
 
-const GalleryPages sUltimates("ultimates", [] {
-    constexpr double AFTERMATH = 0.3;
+constexpr double AFTERMATH = 0.3;
+
+/// One page per fighter, named after it behind `prefix`.
+template <class Artist>
+std::map<std::string, PageArtist> PagePerFighter(const std::string& prefix, const Artist& artist) {
     std::map<std::string, PageArtist> pages;
     // As plain JSON: pages are listed before any game runs, in a process that must stay without one.
     const Json table = Assets::Document("DataTable/ConfigFighter");
     for (const Json& fighter : table.At("records").AsArray()) {
         const std::string name = fighter.At("name").AsString();
-        pages["ultimate-" + name] = [name, id = static_cast<int>(fighter.At("id").AsInteger())](Pilot& pilot) {
+        pages[prefix + name] = [name, id = static_cast<int>(fighter.At("id").AsInteger()), artist](Pilot& pilot) {
             EnterTraining(pilot, id);
-            BaseCharacter& caster = PlayerFighter();
-            Film(pilot, *caster.ultimateSkillState, caster.currentPowerData().ultimateMoveData.endTime + AFTERMATH,
-                 name);
+            artist(pilot, PlayerFighter(), name);
         };
     }
     return pages;
+}
+
+const GalleryPages sUltimates("ultimates", [] {
+    return PagePerFighter("ultimate-", [](Pilot& pilot, BaseCharacter& caster, const std::string& name) {
+        Film(pilot, *caster.ultimateSkillState, caster.currentPowerData().ultimateMoveData.endTime + AFTERMATH, name);
+    });
+});
+
+// A strong attack is cast from the distance at which the computer chooses it, well inside its reach.
+const GalleryPages sStrongAttacks("strong-attacks", [] {
+    constexpr float DISTANCE = 45;
+    return PagePerFighter("strong-", [](Pilot& pilot, BaseCharacter& caster, const std::string& name) {
+        const Vec3 target = EnemyFighter().Position();
+        caster.physicHandler->Teleport({target.x - DISTANCE, caster.Position().y});
+        pilot.Wait(0.1);
+        Film(pilot, *caster.superSkillState, caster.currentPowerData().superMoveData.EndTime + AFTERMATH,
+             "strong-" + name);
+    });
 });
 
 }  // namespace
