@@ -105,10 +105,22 @@ TEST_F(FighterData, EveryComboStepStrikesBeforeTheNextCanBeginAndABlastHasTimeTo
             ASSERT_EQ(animation.Events.size(), 1);
             EXPECT_LT(animation.Events.front().Time, level.atkData[step].changeTime);
             EXPECT_LT(level.atkData[step].changeTime, level.atkData[step].endTime);
+            EXPECT_GE(level.atkData[step].endTime, animation.Duration()) << "the follow-through would be cut off";
         }
         EXPECT_EQ(std::ranges::adjacent_find(level.ComboAtkAnim), level.ComboAtkAnim.end());
         EXPECT_GT(level.normalMoveData.endTime, 0.5f);
     });
+}
+
+TEST_F(FighterData, EveryFighterHasAComboOfItsOwn) {
+    std::map<std::array<std::string, GameConfig::MAX_ATK_COMBO>, std::string> owners;
+    for (const ConfigFighterRecord& fighter : Roster()) {
+        for (const std::string& name : fighter.GetLevelData()) {
+            const CharacterInfo& level = *Assets::Load<CharacterInfo>(LevelPath(name));
+            const auto [owner, isNew] = owners.emplace(level.ComboAtkAnim, fighter.name);
+            EXPECT_TRUE(isNew || owner->second == fighter.name) << name << " fights like " << owner->second;
+        }
+    }
 }
 
 TEST_F(FighterData, HalfOfTheFirstTeamsKiPaysForTheTutorialsUltimate) {

@@ -170,14 +170,16 @@ TEST(FighterSkeletonsTest, OnlyBlowsHaveAnEventAndEachReachesItsOpponentAtThatMo
         });
         for (const AnimationData& animation : skeleton->Data().Animations) {
             const bool isBlow = testing::Value(
-                animation.Name, testing::MatchesRegex("counter|(basic_attack|kick|palm|brawl|blade|pole)_0[1-4]"));
+                animation.Name, testing::MatchesRegex("counter|(basic_attack|kick|palm|brawl|blade|pole|claw|backfist|"
+                                                      "sweep|axe|ram|heave|slash|staff)_0[1-4]"));
             ASSERT_EQ(animation.Events.size(), isBlow ? 1 : 0) << animation.Name;
             if (!isBlow) continue;
             reach = 0;
             skeleton->SetAnimation(animation.Name, false);
             StepSeconds(animation.Duration());
             const float size = skeleton->Data().Scale * 100;
-            EXPECT_GT(reach / size, animation.Name.starts_with("pole") ? 0.65f : 0.85f) << look << animation.Name;
+            const bool isLong = animation.Name.starts_with("pole") || animation.Name.starts_with("staff");
+            EXPECT_GT(reach / size, isLong ? 0.65f : 0.85f) << look << animation.Name;
         }
         figure->Destroy();
     }

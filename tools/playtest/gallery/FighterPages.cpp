@@ -124,7 +124,8 @@ const GalleryPage sAnimations("animations", [](Pilot& pilot) {
     const auto roster = OpenRoster(pilot);
     for (const AnimationData& animation : SkeletonAsset(roster.at("Kestrel").front()).Data().Animations) {
         const auto mentions = [&](const char* word) { return animation.Name.find(word) != std::string::npos; };
-        const bool isArmed = mentions("blade") || mentions("slash") || mentions("pole") || mentions("thrust");
+        const bool isArmed =
+            mentions("blade") || mentions("slash") || mentions("pole") || mentions("thrust") || mentions("staff");
         ContactSheet sheet(pilot, 5, STILLS);
         for (int still = 0; still < STILLS; ++still) {
             const float time = animation.Duration() * static_cast<float>(still) / (STILLS - 1);
