@@ -23,6 +23,13 @@ DateTime ReadTime(std::string& text) {
     return StoreTime(text, Utility::ParseDate(text).value_or(Utility::GetCurrentTime() - std::chrono::years(1)));
 }
 
+/// The store of a currency that has run short. One that is open already, perhaps under a popup that came later, is
+/// brought back to the top instead of opening a second copy over it.
+void OpenStore(std::string_view identifier) {
+    if (const Handle<BaseUIMenu> open = CanvasManager::IsSpecificUIShown(identifier)) CanvasManager::PopSelf(*open);
+    CanvasManager::Push(identifier);
+}
+
 }  // namespace
 
 Json GameData::GetData() const {
@@ -63,7 +70,7 @@ void GameData::AddHardCurrency(int amount) {
 
 bool GameData::UseSoftCurrency(int amount) {
     if (mData.SoftCurrency < amount) {
-        CanvasManager::Push(GlobalInfo::UIPopupGoldIAP);
+        OpenStore(GlobalInfo::UIPopupGoldIAP);
         return false;
     }
     Change().SoftCurrency -= amount;
@@ -74,7 +81,7 @@ bool GameData::UseSoftCurrency(int amount) {
 
 bool GameData::UseHardCurrency(int amount) {
     if (mData.HardCurrency < amount) {
-        CanvasManager::Push(GlobalInfo::UIPopupDiamondIAP);
+        OpenStore(GlobalInfo::UIPopupDiamondIAP);
         return false;
     }
     Change().HardCurrency -= amount;
