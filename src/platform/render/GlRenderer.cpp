@@ -177,6 +177,7 @@ void GlRenderer::Draw(const DrawList& list, const Rect& viewport) {
     ++mPictures;
     FollowScreen();
     for (const DrawList::Batch& batch : list.Batches) Touch(batch.Page);
+    if (mPictures == 1) ReadFirstPages(list);
     ReadAhead();
 
     const glm::ivec2 corner = viewport.Min, size = viewport.Size();
@@ -216,6 +217,20 @@ void GlRenderer::FollowScreen() {
         if (isCoarse) gl->DeleteTextures(1, &entry.second.Id);
         return isCoarse;
     });
+}
+
+void GlRenderer::ReadFirstPages(const DrawList& list) {
+    std::vector<const Texture*> pages;
+    for (const DrawList::Batch& batch : list.Batches) {
+        const Texture* page = batch.Page;
+        if (page && !page->File.empty() && std::ranges::count(pages, page) == 0) pages.push_back(page);
+    }
+    std::vector<std::future<PageImage>> reads;
+    for (const Texture* page : pages)
+        reads.push_back(std::async(std::launch::async, ReadPage, Assets::Root() / page->File, DetailOf(*page)));
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < pages.size(); ++i) Upload(*pages[i], reads[i].get());
+    mReadingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 float GlRenderer::DetailOf(const Texture& page) const {

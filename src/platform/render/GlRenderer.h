@@ -55,6 +55,9 @@ private:
     void Draw(const DrawList& list, const Rect& viewport);
     /// Counts the texture as used in this picture. False if it is not loaded.
     bool Touch(const Texture* texture);
+    /// The first picture waits for all its pages at once, which are then read side by side. Later they come one at a
+    /// time, since each takes memory on its way.
+    void ReadFirstPages(const DrawList& list);
     void ReadAhead();
     /// Lets the pages that are held in less detail than the screen now needs be read again.
     void FollowScreen();
