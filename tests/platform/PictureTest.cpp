@@ -42,6 +42,7 @@ TEST(Picture, ShrinksIntoAveragesOfWhatEachPixelCovers) {
     EXPECT_EQ(same.Pixels, Ramp({5, 4}).Pixels);
     EXPECT_THROW(Ramp({5, 4}).Shrunk({6, 4}), std::invalid_argument);
     EXPECT_THROW(Ramp({5, 4}).Shrunk({0, 4}), std::invalid_argument);
+    EXPECT_THROW(Ramp({5, 4}).Shrunk({5, -2}), std::invalid_argument);
 }
 
 TEST(Picture, ReadsAFileShrunkRowByRowAsItWouldShrinkWhole) {
@@ -65,6 +66,7 @@ TEST(Picture, ReadsAFileShrunkRowByRowAsItWouldShrinkWhole) {
     std::ofstream(folder.Path() / "torn.png") << std::string(reinterpret_cast<const char*>("\x89PNG\r\n\x1a\n"), 8);
     EXPECT_THROW(Picture::LoadPng(folder.Path() / "torn.png", keep), std::runtime_error);
     EXPECT_THROW(Picture::LoadPng(folder.Path() / "missing.png", keep), std::runtime_error);
+    EXPECT_THROW(Picture::LoadPng(file, [](glm::ivec2 size) { return size + 1; }), std::invalid_argument);
 }
 
 }  // namespace

@@ -43,12 +43,9 @@ std::vector<Cover> Covers(int from, int to) {
 class RowShrinker {
 public:
     RowShrinker(glm::ivec2 from, glm::ivec2 to)
-        : mShrunk{to, std::vector<std::uint8_t>(std::size_t{CHANNELS} * to.x * to.y)},
+        : mShrunk{Checked(from, to), std::vector<std::uint8_t>(std::size_t{CHANNELS} * to.x * to.y)},
           mColumns(Covers(from.x, to.x)),
           mRows(Covers(from.y, to.y)) {
-        if (glm::any(glm::greaterThan(to, from)) || glm::any(glm::lessThan(to, glm::ivec2(1)))) {
-            throw std::invalid_argument(fmt::format("cannot shrink {}x{} pixels to {}x{}", from.x, from.y, to.x, to.y));
-        }
         for (std::vector<float>& sums : mSums) sums.resize(std::size_t{CHANNELS} * from.x);
     }
 
@@ -68,6 +65,13 @@ public:
     Picture Take() { return std::move(mShrunk); }
 
 private:
+    static glm::ivec2 Checked(glm::ivec2 from, glm::ivec2 to) {
+        if (glm::any(glm::greaterThan(to, from)) || glm::any(glm::lessThan(to, glm::ivec2(1)))) {
+            throw std::invalid_argument(fmt::format("cannot shrink {}x{} pixels to {}x{}", from.x, from.y, to.x, to.y));
+        }
+        return to;
+    }
+
     void Finish(int y) {
         std::vector<float>& sums = mSums[y % 2];
         std::uint8_t* target = &mShrunk.Pixels[std::size_t{CHANNELS} * y * mShrunk.Size.x];
@@ -107,8 +111,8 @@ struct PngFailure {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
-/// Reads the file into `sink`, which learns the size first. No object that needs destroying may live in this frame,
-/// which libpng leaves by a long jump on an error.
+/// Reads the file row by row: tells `begin` the size, then hands each row in `row` to `add`. No object that needs
+/// destroying may live in this frame, which libpng leaves by a long jump on an error.
 bool ReadPngRows(std::FILE* file, PngFailure& failure, const std::function<void(glm::ivec2)>& begin,
                  const std::function<void(const std::uint8_t*)>& add, std::vector<std::uint8_t>& row) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning);
@@ -132,7 +136,12 @@ bool ReadPngRows(std::FILE* file, PngFailure& failure, const std::function<void(
     if (passes != 1 || png_get_rowbytes(png, info) != std::size_t{CHANNELS} * png_get_image_width(png, info)) {
         png_error(png, "the picture is interlaced or of a form that cannot be read row by row");
     }
-    begin({png_get_image_width(png, info), png_get_image_height(png, info)});
+    try {
+        begin({png_get_image_width(png, info), png_get_image_height(png, info)});
+    } catch (...) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        throw;
+    }
     for (png_uint_32 y = 0; y < png_get_image_height(png, info); ++y) {
         png_read_row(png, row.data(), nullptr);
         add(row.data());
