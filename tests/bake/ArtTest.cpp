@@ -12,6 +12,7 @@ namespace {
 using Bake::Raster;
 using Bake::Texel;
 using testing::ElementsAre;
+using testing::Field;
 
 std::vector<Bake::AtlasSprite> Draw(const std::string& attributes, const std::string& body) {
     return Bake::DrawSvgSprites("<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + body + "</svg>", "A/B");
@@ -111,6 +112,35 @@ TEST(Atlas, SpillsOntoTightPagesAndExtrudesEverySprite) {
         EXPECT_EQ(page.At(x - 4, y - 4), colourOf(index));
         EXPECT_EQ(page.At(x + width + 3, y + height + 3), colourOf(index));
     }
+}
+
+TEST(Atlas, GivesSoftSpritesPagesOfTheirOwnOnlyWhenTheyAreAFairShare) {
+    // A sheet at twice a pixel's texels: below three quarters of that, or of a pixel, a symbol is soft.
+    const auto sprites = Draw("data-scale='2'", R"(
+        <symbol id="Sky" viewBox="0 0 120 120" data-scale="1"><rect width="120" height="120" fill="#00f"/></symbol>
+        <symbol id="Hill" viewBox="0 0 40 40" data-scale="1.6"><rect width="40" height="40" fill="#0f0"/></symbol>
+        <symbol id="Rock" viewBox="0 0 40 40"><rect width="40" height="40" fill="#f00"/></symbol>)");
+    EXPECT_THAT(sprites, ElementsAre(Field(&Bake::AtlasSprite::IsSoft, true), Field(&Bake::AtlasSprite::IsSoft, false),
+                                     Field(&Bake::AtlasSprite::IsSoft, false)));
+    EXPECT_TRUE(Draw("viewBox='0 0 9 9' data-scale='0.7'", "<rect width='9' height='9'/>").front().IsSoft);
+
+    const ScratchFolder out;
+    Bake::JobFiles files(out.Path(), out.Path());
+    Bake::WriteAtlas(files, "Scene", sprites);
+    const auto scene = nlohmann::json::parse(out.Read("Art/Scene.atlas"));
+    ASSERT_EQ(scene["pages"].size(), 2u);
+    const int softPage = scene["sprites"]["A/B/Sky"]["page"];
+    EXPECT_THAT(scene["softPages"], ElementsAre(softPage));
+    EXPECT_NE(scene["sprites"]["A/B/Hill"]["page"], softPage);
+    EXPECT_EQ(scene["sprites"]["A/B/Hill"]["page"], scene["sprites"]["A/B/Rock"]["page"]);
+
+    // A small glow stays with the rest, since a page of its own would break every batch that it is drawn in.
+    std::vector<Bake::AtlasSprite> kit = sprites;
+    kit.front().Picture = Raster(8, 8);
+    Bake::WriteAtlas(files, "Kit", kit);
+    const auto atlas = nlohmann::json::parse(out.Read("Art/Kit.atlas"));
+    EXPECT_EQ(atlas["pages"].size(), 1u);
+    EXPECT_TRUE(atlas["softPages"].empty());
 }
 
 }  // namespace

@@ -10,13 +10,17 @@
 #include "platform/Log.h"
 #include "platform/device/CpuTime.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
 /// Holds all that one battle shows, with room for a change of waves.
 constexpr float TEXEL_BUDGET = 27e6f;
-/// Atlases leave room around their sprites for no more than this.
+/// Atlases repeat the edge of each sprite this many texels outwards, and a mipmap must keep at least one of them.
+constexpr float EXTRUDED_TEXELS = 4;
 constexpr int SMALLEST_MIPMAP = 2;
+/// A screen's detail is rounded up to twelfths, so that a slight change of the window's size reads no page again.
+constexpr float DETAIL_STEPS = 12;
 /// Keeps a sprite on its sharper level until it has shrunk to about half.
 constexpr float MIPMAP_BIAS = -0.45f;
 
@@ -44,6 +48,16 @@ void main() {{
     vec4 t = texture2D(page, uv);
     gl_FragColor = {};
 }})";
+
+/// The share of an atlas page's texels on each side that the screen can show.
+float DetailOfScreen() {
+    constexpr float ROUNDING = 0.01f;
+    return std::min(1.0f, std::ceil(Canvas::ScaleFactor() * DETAIL_STEPS - ROUNDING) / DETAIL_STEPS);
+}
+
+int SmallestMipmap(float detail) {
+    return std::clamp(static_cast<int>(std::floor(std::log2(EXTRUDED_TEXELS * detail))), 0, SMALLEST_MIPMAP);
+}
 
 template <class Function>
 Function* Find(const char* name) {
@@ -161,7 +175,9 @@ void GlRenderer::Finish() const {
 
 void GlRenderer::Draw(const DrawList& list, const Rect& viewport) {
     ++mPictures;
+    FollowScreen();
     for (const DrawList::Batch& batch : list.Batches) Touch(batch.Page);
+    if (mPictures == 1) ReadFirstPages(list);
     ReadAhead();
 
     const glm::ivec2 corner = viewport.Min, size = viewport.Size();
@@ -193,6 +209,34 @@ bool GlRenderer::Touch(const Texture* texture) {
     return found != mResidents.end();
 }
 
+void GlRenderer::FollowScreen() {
+    const float detail = DetailOfScreen();
+    if (detail <= std::exchange(mDetail, detail)) return;
+    std::erase_if(mResidents, [&](const auto& entry) {
+        const bool isCoarse = !entry.first->File.empty() && entry.second.Detail < detail;
+        if (isCoarse) gl->DeleteTextures(1, &entry.second.Id);
+        return isCoarse;
+    });
+}
+
+void GlRenderer::ReadFirstPages(const DrawList& list) {
+    std::vector<const Texture*> pages;
+    for (const DrawList::Batch& batch : list.Batches) {
+        const Texture* page = batch.Page;
+        if (page && !page->File.empty() && std::ranges::count(pages, page) == 0) pages.push_back(page);
+    }
+    std::vector<std::future<PageImage>> reads;
+    for (const Texture* page : pages)
+        reads.push_back(std::async(std::launch::async, ReadPage, Assets::Root() / page->File, DetailOf(*page)));
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < pages.size(); ++i) Upload(*pages[i], reads[i].get());
+    mReadingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+float GlRenderer::DetailOf(const Texture& page) const {
+    return page.IsSoft ? 1 : mDetail;
+}
+
 void GlRenderer::ReadAhead() {
     if (mPageAhead && mPixelsAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Bind(*mPageAhead);
 
@@ -201,11 +245,11 @@ void GlRenderer::ReadAhead() {
     // One at a time, since each takes up to 16 MiB on its way.
     if (mPageAhead || wanted.empty()) return;
     mPageAhead = wanted.back();
-    mPixelsAhead = std::async(std::launch::async, Picture::LoadPng, Assets::Root() / mPageAhead->File);
+    mPixelsAhead = std::async(std::launch::async, ReadPage, Assets::Root() / mPageAhead->File, DetailOf(*mPageAhead));
 }
 
 const GlRenderer::Resident& GlRenderer::Bind(const Texture& texture) {
-    if (!Touch(&texture)) Upload(texture, texture.File.empty() ? Picture() : Read(texture));
+    if (!Touch(&texture)) Upload(texture, texture.File.empty() ? PageImage() : Read(texture));
     const Resident& resident = mResidents.at(&texture);
     gl->BindTexture(GL_TEXTURE_2D, resident.Id);
 
@@ -216,36 +260,51 @@ const GlRenderer::Resident& GlRenderer::Bind(const Texture& texture) {
     return resident;
 }
 
-Picture GlRenderer::Read(const Texture& page) {
+GlRenderer::PageImage GlRenderer::ReadPage(const std::filesystem::path& file, float detail) {
+    PageImage page;
+    page.Pixels = Picture::LoadPng(file, [&](glm::ivec2 size) {
+        page.Size = size;
+        return glm::max(glm::ivec2(glm::round(Vec2(size) * detail)), glm::ivec2(1));
+    });
+    if (page.Pixels.Size != page.Size) page.Detail = detail;
+    return page;
+}
+
+GlRenderer::PageImage GlRenderer::Read(const Texture& page) {
     if (&page == mPageAhead) {
         mPageAhead = nullptr;
         const auto start = std::chrono::steady_clock::now();
         mPixelsAhead.wait();
         mReadingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return mPixelsAhead.get();
+        // Read for a lower screen than there is now.
+        if (PageImage ahead = mPixelsAhead.get(); ahead.Detail >= DetailOf(page)) return ahead;
     }
     Log::Debug("Picture {} waits for {}", mPictures, page.File);
-    Picture pixels;
-    mReadingSeconds += CpuSecondsOf([&] { pixels = Picture::LoadPng(Assets::Root() / page.File); });
+    PageImage pixels;
+    mReadingSeconds += CpuSecondsOf([&] { pixels = ReadPage(Assets::Root() / page.File, DetailOf(page)); });
     return pixels;
 }
 
-void GlRenderer::Upload(const Texture& texture, const Picture& page) {
+void GlRenderer::Upload(const Texture& texture, const PageImage& page) {
     const bool isPage = !texture.File.empty();
+    // Soft pictures are only ever stretched, so smaller levels would never be drawn.
+    const bool hasMipmaps = isPage && !texture.IsSoft;
     const glm::ivec2 size = isPage ? page.Size : texture.Size;
+    const glm::ivec2 texels = isPage ? page.Pixels.Size : texture.Size;
     MakeRoom(size);
-    Resident& resident = mResidents[&texture] = {.Size = size, .LastUsed = mPictures};
+    Resident& resident = mResidents[&texture] = {.Size = size, .Detail = page.Detail, .LastUsed = mPictures};
 
     gl->GenTextures(1, &resident.Id);
     gl->BindTexture(GL_TEXTURE_2D, resident.Id);
     gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isPage ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, isPage ? SMALLEST_MIPMAP : 0);
+    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? SmallestMipmap(page.Detail) : 0);
     gl->TexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
-    gl->TexImage2D(GL_TEXTURE_2D, 0, isPage ? GL_RGBA8 : GL_INTENSITY8, size.x, size.y, 0,
-                   isPage ? GL_RGBA : GL_LUMINANCE, GL_UNSIGNED_BYTE, (isPage ? page.Pixels : texture.Pixels).data());
-    if (isPage) gl->GenerateMipmap(GL_TEXTURE_2D);
+    gl->TexImage2D(GL_TEXTURE_2D, 0, isPage ? GL_RGBA8 : GL_INTENSITY8, texels.x, texels.y, 0,
+                   isPage ? GL_RGBA : GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                   (isPage ? page.Pixels.Pixels : texture.Pixels).data());
+    if (hasMipmaps) gl->GenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlRenderer::MakeRoom(Vec2 size) {

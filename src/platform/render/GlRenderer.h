@@ -10,7 +10,9 @@
 
 /// Turns draw lists into pixels through the OpenGL 2.1 context that is current, and that must outlive it. Atlas pages
 /// that are wanted are read ahead on another thread, and any other when it is first drawn. Beyond a budget, those
-/// unused the longest make room.
+/// unused the longest make room. The art is drawn for a screen 1080 pixels high: on a lower one the pages are kept in
+/// as many fewer texels, which shows the same picture at less cost, but for those of soft pictures that are shown
+/// stretched even there.
 class GlRenderer {
 public:
     GlRenderer();
@@ -35,18 +37,35 @@ private:
 
     struct Resident {
         unsigned Id = 0;
+        /// Of the page as baked, by which its sprites' texels are counted.
         Vec2 Size;
+        /// The share of its texels on each side that the display holds.
+        float Detail = 1;
         std::int64_t LastUsed = 0;
+    };
+
+    /// A page as read from its file, perhaps in fewer pixels.
+    struct PageImage {
+        Picture Pixels;
+        glm::ivec2 Size;
+        float Detail = 1;
     };
 
     Program Compile(const char* colour) const;
     void Draw(const DrawList& list, const Rect& viewport);
     /// Counts the texture as used in this picture. False if it is not loaded.
     bool Touch(const Texture* texture);
+    /// The first picture waits for all its pages at once, which are then read side by side. Later they come one at a
+    /// time, since each takes memory on its way.
+    void ReadFirstPages(const DrawList& list);
     void ReadAhead();
+    /// Lets the pages that are held in less detail than the screen now needs be read again.
+    void FollowScreen();
     const Resident& Bind(const Texture& texture);
-    Picture Read(const Texture& page);
-    void Upload(const Texture& texture, const Picture& page);
+    float DetailOf(const Texture& page) const;
+    static PageImage ReadPage(const std::filesystem::path& file, float detail);
+    PageImage Read(const Texture& page);
+    void Upload(const Texture& texture, const PageImage& page);
     void MakeRoom(Vec2 size);
 
     std::unique_ptr<const Functions> gl;
@@ -54,7 +73,8 @@ private:
     std::array<Program, 3> mPrograms;
     std::unordered_map<const Texture*, Resident> mResidents;
     const Texture* mPageAhead = nullptr;
-    std::future<Picture> mPixelsAhead;
+    std::future<PageImage> mPixelsAhead;
+    float mDetail = 1;
     Texture mWhite{.Size = {1, 1}, .Pixels = {255}};
     std::int64_t mPictures = 0;
     double mReadingSeconds = 0;

@@ -17,9 +17,10 @@ BOOST_DESCRIBE_STRUCT(Placement, (), (page, rect, size, pivot, border, ppu))
 
 struct AtlasFile {
     std::vector<std::string> pages;
+    std::vector<std::size_t> softPages;
     std::map<std::string, Placement> sprites;
 };
-BOOST_DESCRIBE_STRUCT(AtlasFile, (), (pages, sprites))
+BOOST_DESCRIBE_STRUCT(AtlasFile, (), (pages, softPages, sprites))
 
 class Library {
 public:
@@ -51,6 +52,10 @@ private:
         for (const std::string& page : atlas.pages) {
             if (!Assets::Exists(page, "")) ThrowUnknown("page", page);
             mPages.push_back({.File = page});
+        }
+        for (const std::size_t soft : atlas.softPages) {
+            if (soft >= atlas.pages.size()) ThrowUnknown("soft page", std::to_string(soft));
+            mPages[firstPage + soft].IsSoft = true;
         }
         for (const auto& [name, at] : atlas.sprites) {
             if (at.page >= atlas.pages.size()) ThrowUnknown("page of sprite", name);

@@ -15,6 +15,8 @@ struct Texture {
     std::vector<std::uint8_t> Pixels;
     /// The rows of `Pixels` that the display has not seen yet: the first, and the one after the last.
     mutable glm::ivec2 ChangedRows;
+    /// A page of soft pictures that are shown stretched, all of whose texels count on any screen.
+    bool IsSoft = false;
 };
 
 /// The textures that are about to be drawn. The display takes them off the list and loads them.

@@ -9,7 +9,7 @@
 namespace Bake {
 namespace {
 
-constexpr int ART_VERSION = 1;
+constexpr int ART_VERSION = 3;
 constexpr std::string_view ART_PREFIX = "Art/";
 
 void BakeFolder(JobFiles& files, const std::string& folder, const std::vector<std::string>& paths) {

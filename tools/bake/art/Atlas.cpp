@@ -12,6 +12,9 @@ namespace Bake {
 namespace {
 
 constexpr int PAGE_WIDTH_STEP = 16;
+/// Soft sprites that take less of the atlas than this stay among the others: they would cost more in broken batches
+/// than they can lose in detail.
+constexpr double LEAST_SOFT_SHARE = 0.25;
 
 /// A cell is a sprite with its extruded edge; its id is the sprite's index.
 struct Layout {
@@ -85,11 +88,22 @@ std::vector<stbrp_rect> CellsOf(const std::vector<AtlasSprite>& sprites) {
 
 void WriteAtlas(JobFiles& files, const std::string& folder, const std::vector<AtlasSprite>& sprites) {
     auto pages = nlohmann::ordered_json::array();
+    auto softPages = nlohmann::ordered_json::array();
     auto entries = nlohmann::ordered_json::object();
+    double texels = 0, softTexels = 0;
+    for (const AtlasSprite& sprite : sprites) {
+        const double area = static_cast<double>(sprite.Picture.Width()) * sprite.Picture.Height();
+        texels += area;
+        softTexels += sprite.IsSoft ? area : 0;
+    }
+    const bool hasSoftPages = softTexels >= LEAST_SOFT_SHARE * texels;
     for (std::vector<stbrp_rect> cells = CellsOf(sprites); !cells.empty();) {
-        const int group = sprites[cells.front().id].PageGroup;
-        const auto others = std::ranges::stable_partition(
-            cells, [&](const stbrp_rect& cell) { return sprites[cell.id].PageGroup == group; });
+        const auto groupOf = [&](const stbrp_rect& cell) {
+            return std::pair(sprites[cell.id].PageGroup, hasSoftPages && sprites[cell.id].IsSoft);
+        };
+        const auto group = groupOf(cells.front());
+        const auto others =
+            std::ranges::stable_partition(cells, [&](const stbrp_rect& cell) { return groupOf(cell) == group; });
         const Layout layout = FillPage({cells.begin(), others.begin()});
         Raster page(layout.Width, layout.Height);
         for (const stbrp_rect& cell : layout.Placed) {
@@ -106,11 +120,12 @@ void WriteAtlas(JobFiles& files, const std::string& folder, const std::vector<At
         }
         const std::string pagePath = fmt::format("Art/{}.{}.png", folder, pages.size());
         files.Write(pagePath, page.ToPng());
+        if (group.second) softPages.push_back(pages.size());
         pages.push_back(pagePath);
         cells.erase(cells.begin(), others.begin());
         cells.insert(cells.begin(), layout.LeftOver.begin(), layout.LeftOver.end());
     }
-    const nlohmann::ordered_json atlas{{"pages", pages}, {"sprites", entries}};
+    const nlohmann::ordered_json atlas{{"pages", pages}, {"softPages", softPages}, {"sprites", entries}};
     files.Write(fmt::format("Art/{}.atlas", folder), atlas.dump());
 }
 

@@ -28,9 +28,13 @@ struct AtlasSprite {
     double PixelsPerUnit = 1;
     /// Sprites of different groups never share a page, so that drawing one group does not load another.
     int PageGroup = 0;
+    /// Drawn in markedly fewer texels than pixels, or than the rest of its sheet: a soft picture that is shown
+    /// stretched. Such sprites have pages of their own, which the display keeps in every texel on any screen.
+    bool IsSoft = false;
 };
 
-/// Packs the sprites and writes Art/<folder>.atlas with its pages Art/<folder>.0.png, Art/<folder>.1.png and so on.
+/// Packs the sprites and writes Art/<folder>.atlas with its pages Art/<folder>.0.png, Art/<folder>.1.png and so on, and
+/// the numbers of the pages of soft sprites.
 void WriteAtlas(JobFiles& files, const std::string& folder, const std::vector<AtlasSprite>& sprites);
 
 }  // namespace Bake

@@ -15,6 +15,9 @@ namespace {
 
 using Document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
 
+/// A sprite drawn in fewer texels than this share of a pixel, or of the rest of its sheet, is a soft one.
+constexpr double SOFT_SHARE = 0.75;
+
 const xmlChar* Xml(const char* text) {
     return reinterpret_cast<const xmlChar*>(text);
 }
@@ -122,12 +125,14 @@ AtlasSprite MakeSprite(const xmlNode* element, const std::string& path) {
         }
         return static_cast<int>(count);
     };
+    const auto [sheetScale] = Option<1>(xmlDocGetRootElement(element->doc), "data-scale", {1});
     return {.Path = path,
             .Picture = Draw(element, {width, height}, texels(width), texels(height)),
             .Size = {width, height},
             .Pivot = {pivotX - left, top + height - pivotY},
             .Border = Option<4>(element, "data-border", {}),
-            .PixelsPerUnit = pixelsPerUnit};
+            .PixelsPerUnit = pixelsPerUnit,
+            .IsSoft = scale < SOFT_SHARE * std::max(1.0, sheetScale)};
 }
 
 }  // namespace

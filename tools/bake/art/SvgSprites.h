@@ -17,7 +17,8 @@ using SvgReader = std::function<std::string(const std::string&)>;
 ///
 /// The viewBox gives the size in pixels. These attributes are read from the symbol, or else from the root:
 /// data-pivot="x y" (viewBox coordinates; the centre by default), data-border="left bottom right top",
-/// data-ppu (pixels per world unit) and data-scale (texels per pixel).
+/// data-ppu (pixels per world unit) and data-scale (texels per pixel). A symbol drawn at under three quarters of the
+/// texels of a pixel, or of its sheet, is soft (see `AtlasSprite::IsSoft`).
 ///
 /// <defs data-include="Art/UI/Icons.svg"/> below the root borrows that file's style, definitions and symbols, fetched
 /// with `read`. Includes do not nest.

@@ -14,7 +14,7 @@
 namespace Bake {
 namespace {
 
-constexpr int FIGHTER_VERSION = 3, PORTRAITS_VERSION = 1;
+constexpr int FIGHTER_VERSION = 4, PORTRAITS_VERSION = 1;
 const std::string RIG_PATH = "Fighters/Rig.skeleton";
 const std::string SITTINGS_PATH = "Fighters/Portraits.skeleton";
 
