@@ -23,6 +23,9 @@ void Open(Output output);
 /// Holds every sound where it is, for as long as the game is minimised.
 void SetSuspended(bool suspended);
 
+/// Reads on in the long sounds that are playing, such as music. The application calls it once a frame.
+void Pump();
+
 /// Mixes the next stretch of the loopback output: x is left, y is right and 1 is full scale.
 std::vector<Vec2> Pull(float seconds);
 

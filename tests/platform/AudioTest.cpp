@@ -23,9 +23,9 @@ protected:
         Audio::Open(Audio::Output::Loopback);
     }
 
-    static Handle<AudioSource> Play(float volume = 1, bool loop = false) {
+    static Handle<AudioSource> Play(float volume = 1, bool loop = false, const std::string& clip = "Ramp") {
         const Handle<AudioSource> source = SceneObject::Create("source")->Add<AudioSource>();
-        source->Clip = AudioClip("Ramp");
+        source->Clip = AudioClip(clip);
         source->Volume = volume;
         source->Loop = loop;
         source->Play();
@@ -99,6 +99,86 @@ TEST_F(AudioTest, ACrowdNeitherClipsNorPushesOutALoop) {
 
     for (const Handle<AudioSource>& source : crowd) source->Stop();
     EXPECT_NEAR(Audio::Pull(20).back().x / OpenAlMixer::MASTER_GAIN, 0.25f, LEVEL_TOLERANCE);
+}
+
+/// "Tooth" is a short sound that rises on the left and falls on the right, and "LongTooth" it repeated until it is long
+/// enough to be read from its file as it plays. That length is no whole number of blocks, so it wraps inside one.
+class LongSoundTest : public AudioTest {
+protected:
+    static constexpr int TOOTH_FRAMES = 13230, TEETH = 18;
+
+    LongSoundTest() {
+        std::vector<std::int16_t> tooth;
+        for (int i = 0; i < TOOTH_FRAMES; ++i) {
+            const auto level = static_cast<std::int16_t>(32767LL * i / TOOTH_FRAMES);
+            tooth.insert(tooth.end(), {level, static_cast<std::int16_t>(-level)});
+        }
+        std::vector<std::int16_t> teeth;
+        for (int i = 0; i < TEETH; ++i) teeth.insert(teeth.end(), tooth.begin(), tooth.end());
+        mAssets.Write("Tooth.wav", Wave::Encode(tooth));
+        mAssets.Write("LongTooth.wav", Wave::Encode(teeth));
+    }
+
+    static std::vector<Vec2> Render(float seconds) {
+        std::vector<Vec2> mix;
+        for (int frame = RoundToInt(seconds / Time::FIXED_STEP); frame > 0; --frame) {
+            Application::Step();
+            std::ranges::copy(Audio::Pull(Time::FIXED_STEP), std::back_inserter(mix));
+        }
+        return mix;
+    }
+};
+
+TEST_F(LongSoundTest, ALongSoundSoundsAsIfItWereHeldWhole) {
+    constexpr float SAME = 1e-6f;
+    struct Case {
+        bool Loop;
+        float Pitch;
+    };
+    for (const Case& test : {Case{true, 1}, Case{true, 1.37f}, Case{false, 1}}) {
+        SCOPED_TRACE(fmt::format("loop {}, pitch {}", test.Loop, test.Pitch));
+        std::vector<std::vector<Vec2>> mixes;
+        for (const char* clip : {"Tooth", "LongTooth"}) {
+            Audio::Open(Audio::Output::Loopback);
+            const Handle<AudioSource> source = Play(0.8f, test.Loop, clip);
+            source->Pitch = test.Pitch;
+            std::vector<Vec2> mix = Render(7);
+            source->Pause();
+            std::ranges::copy(Render(1), std::back_inserter(mix));
+            source->Resume();
+            std::ranges::copy(Render(6), std::back_inserter(mix));
+            Destroy(source);
+            mixes.push_back(std::move(mix));
+        }
+        if (!test.Loop) {
+            // Once through, the long sound's last tooth and the silence after it are the short sound's. The output
+            // runs a little behind, so they are lined up where the short sound is first heard.
+            const auto delay =
+                std::ranges::find_if(mixes[0], [](Vec2 frame) { return frame.x > 0; }) - mixes[0].begin();
+            mixes[0].erase(mixes[0].begin(), mixes[0].begin() + delay);
+            mixes[1].erase(mixes[1].begin(), mixes[1].begin() + std::ptrdiff_t{TOOTH_FRAMES} * (TEETH - 1) + delay);
+            mixes[0].resize(mixes[1].size());
+        }
+        ASSERT_EQ(mixes[0].size(), mixes[1].size());
+        for (std::size_t i = 0; i < mixes[0].size(); ++i) {
+            ASSERT_NEAR(mixes[0][i].x, mixes[1][i].x, SAME) << "sample " << i;
+            ASSERT_NEAR(mixes[0][i].y, mixes[1][i].y, SAME) << "sample " << i;
+        }
+    }
+}
+
+TEST_F(LongSoundTest, ALongSoundGoesOnAfterAHitchAndStopsWhenTold) {
+    const Handle<AudioSource> source = Play(1, true, "LongTooth");
+    Render(0.5f);
+    ASSERT_EQ(Audio::Pull(5).back().x, 0) << "the queue ran dry";
+    const auto peak = [](float seconds) { return std::ranges::max(Render(seconds), {}, &Vec2::x).x; };
+    EXPECT_GT(peak(0.4f), 0.9f * OpenAlMixer::MASTER_GAIN);
+    Render(3);
+    EXPECT_GT(peak(0.4f), 0.9f * OpenAlMixer::MASTER_GAIN) << "still going after more than a queue of frames";
+
+    source->Stop();
+    Audio::Pull(3);
+    EXPECT_THAT(Render(1), testing::Each(Vec2{0, 0})) << "a stopped sound is not taken for one that ran dry";
 }
 
 TEST_F(AudioTest, AMissingOrDamagedClipIsAnErrorThatNamesIt) {

@@ -29,6 +29,10 @@ void Audio::SetSuspended(bool suspended) {
     Mixer::Current().SetSuspended(suspended);
 }
 
+void Audio::Pump() {
+    Mixer::Current().Pump();
+}
+
 std::vector<Vec2> Audio::Pull(float seconds) {
     std::vector<Vec2> frames(std::max(0, RoundToInt(seconds * Wave::RATE)));
     Mixer::Current().Pull(frames);

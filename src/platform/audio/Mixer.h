@@ -32,6 +32,8 @@ public:
     virtual void Stop(VoiceId) {}
 
     virtual void SetSuspended(bool /*suspended*/) {}
+    /// Keeps the sounds that are read as they play supplied. Once a frame, and without allocating.
+    virtual void Pump() {}
     /// Fills `frames`, which start out silent, if this is a loopback output.
     virtual void Pull(std::span<Vec2> /*frames*/) {}
 };

@@ -9,8 +9,6 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "headers and samples are copied as they lie in memory");
 
-constexpr int FRAME_BYTES = CHANNELS * sizeof(std::int16_t);
-
 struct Header {
     char Riff[4] = {'R', 'I', 'F', 'F'};
     std::uint32_t BytesAfterThis = 0;
@@ -25,6 +23,7 @@ struct Header {
     char Data[4] = {'d', 'a', 't', 'a'};
     std::uint32_t DataBytes = 0;
 };
+static_assert(sizeof(Header) == HEADER_BYTES);
 
 std::string HeaderFor(std::size_t dataBytes) {
     const Header header{
@@ -40,10 +39,13 @@ std::string Encode(std::span<const std::int16_t> samples) {
 }
 
 std::optional<std::string_view> SampleBytes(std::string_view file) {
-    const std::string_view data = file.substr(std::min(file.size(), sizeof(Header)));
-    if (data.empty() || data.size() % FRAME_BYTES != 0 || !file.starts_with(HeaderFor(data.size())))
-        return std::nullopt;
-    return data;
+    if (!IsHeaderOf(file, file.size())) return std::nullopt;
+    return file.substr(HEADER_BYTES);
+}
+
+bool IsHeaderOf(std::string_view header, std::uintmax_t fileSize) {
+    if (fileSize <= HEADER_BYTES || (fileSize - HEADER_BYTES) % FRAME_BYTES != 0) return false;
+    return header.starts_with(HeaderFor(fileSize - HEADER_BYTES));
 }
 
 double SecondsOf(std::uintmax_t fileSize) {

@@ -30,6 +30,7 @@ void Application::Step() {
     if (Time::Delta() > 0) Lifecycle::RunPhysicsStep();
     Lifecycle::RunLateFrame();
     Lifecycle::RunDestruction();
+    Audio::Pump();
     Layout::ArrangeAll();
 }
 
