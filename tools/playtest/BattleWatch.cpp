@@ -48,9 +48,13 @@ void BattleWatch::Check() {
         mMainSceneObjects = Scenes::Roots().front()->ChildCount();
     }
     CheckResults();
+    ++mChecks;
     for (const BattleInformation* side : {&battle.PlayerInfo, &battle.NPCInfo}) {
         for (const auto& fighter : side->CharacterList) CheckFighter(*fighter);
     }
+    // A survival wave's beaten fighters leave the lists and are destroyed later, and a later wave's fighter may be
+    // built at one of their addresses: it must not take over the history of the one that was there.
+    std::erase_if(mHistories, [this](const auto& entry) { return entry.second.LastCheck != mChecks; });
 }
 
 void BattleWatch::CheckResults() {
@@ -61,7 +65,9 @@ void BattleWatch::CheckResults() {
 
 void BattleWatch::CheckFighter(const BaseCharacter& fighter) {
     const double now = Time::Now();
-    History& history = mHistories[&fighter];
+    History& history =
+        mHistories.try_emplace(&fighter, History{.InStateSince = now, .LastTouchable = now}).first->second;
+    history.LastCheck = mChecks;
     if (std::exchange(history.State, fighter.currentState) != fighter.currentState || MayStay(fighter)) {
         history.InStateSince = now;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "playtest/Pilot.h"
@@ -24,6 +25,8 @@ private:
         const BasicState* State = nullptr;
         double InStateSince = 0;
         double LastTouchable = 0;
+        /// The last check that found the fighter in a team.
+        std::uint64_t LastCheck = 0;
     };
 
     void CheckResults();
@@ -31,6 +34,7 @@ private:
 
     Handle<Entity> mBattle;
     std::map<const BaseCharacter*, History> mHistories;
+    std::uint64_t mChecks = 0;
     int mRecordedBefore = 0;
     int mResults = 0;
     int mMainSceneObjects = 0;

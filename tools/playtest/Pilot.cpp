@@ -64,6 +64,7 @@ void Pilot::Step(int frames) {
     Boot();
     for (int i = 0; i < frames; ++i) {
         Application::Step();
+        if (mOptions.DrawsEachFrame) DrawUnseen();
         ThrowIfFaulted();
         mFramesAtHome = CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuMain) ? mFramesAtHome + 1 : 0;
         if (mFramesAtHome == FRAMES_UNTIL_SUGGESTION && !mHeedsOffers) DeclineSuggestedPack();
@@ -143,6 +144,12 @@ void Pilot::HoldKey(const std::string& key, double seconds) {
 void Pilot::Resize(glm::ivec2 pixels) {
     Screen::FitToWindow(pixels);
     Step(SETTLING_FRAMES);
+}
+
+void Pilot::DrawUnseen() {
+    if (!mWindow) mWindow.emplace(WindowOptions{.Offscreen = true});
+    mWindow->Present();
+    mWindow->AwaitPicture();
 }
 
 Picture Pilot::Capture(float scale) {

@@ -20,6 +20,8 @@ struct PilotOptions {
     std::filesystem::path DataFolder;
     /// Where pictures go. Without one they are composed, but never turned into pixels.
     std::filesystem::path PictureFolder;
+    /// Draws every frame, unseen, as a window would: for figures that need the graphics driver at work.
+    bool DrawsEachFrame = false;
 };
 
 /// Plays the real game without a player: unthrottled, on a set clock and seed, and through the same fingers and keys.
@@ -76,6 +78,7 @@ public:
 
 private:
     void ThrowIfFaulted();
+    void DrawUnseen();
 
     PilotOptions mOptions;
     std::optional<std::string> mFault;

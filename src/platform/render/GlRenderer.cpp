@@ -14,8 +14,9 @@
 
 namespace {
 
-/// Holds all that one battle shows, with room for a change of waves.
-constexpr float TEXEL_BUDGET = 27e6f;
+/// About what one battle shows at 1080 pixels, with room for a change of waves. A lower screen holds its pages in
+/// fewer texels, and its budget shrinks alike.
+constexpr double PAGE_BYTES_AT_FULL_DETAIL = 120 << 20;
 /// Atlases repeat the edge of each sprite this many texels outwards, and a mipmap must keep at least one of them.
 constexpr float EXTRUDED_TEXELS = 4;
 constexpr int SMALLEST_MIPMAP = 2;
@@ -227,14 +228,10 @@ void GlRenderer::ReadFirstPages(const DrawList& list) {
     }
     std::vector<std::future<PageImage>> reads;
     for (const Texture* page : pages)
-        reads.push_back(std::async(std::launch::async, ReadPage, Assets::Root() / page->File, DetailOf(*page)));
+        reads.push_back(std::async(std::launch::async, ReadPage, Assets::Root() / page->File, mDetail));
     const auto start = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < pages.size(); ++i) Upload(*pages[i], reads[i].get());
     mReadingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-float GlRenderer::DetailOf(const Texture& page) const {
-    return page.IsSoft ? 1 : mDetail;
 }
 
 void GlRenderer::ReadAhead() {
@@ -245,7 +242,7 @@ void GlRenderer::ReadAhead() {
     // One at a time, since each takes up to 16 MiB on its way.
     if (mPageAhead || wanted.empty()) return;
     mPageAhead = wanted.back();
-    mPixelsAhead = std::async(std::launch::async, ReadPage, Assets::Root() / mPageAhead->File, DetailOf(*mPageAhead));
+    mPixelsAhead = std::async(std::launch::async, ReadPage, Assets::Root() / mPageAhead->File, mDetail);
 }
 
 const GlRenderer::Resident& GlRenderer::Bind(const Texture& texture) {
@@ -277,11 +274,11 @@ GlRenderer::PageImage GlRenderer::Read(const Texture& page) {
         mPixelsAhead.wait();
         mReadingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         // Read for a lower screen than there is now.
-        if (PageImage ahead = mPixelsAhead.get(); ahead.Detail >= DetailOf(page)) return ahead;
+        if (PageImage ahead = mPixelsAhead.get(); ahead.Detail >= mDetail) return ahead;
     }
     Log::Debug("Picture {} waits for {}", mPictures, page.File);
     PageImage pixels;
-    mReadingSeconds += CpuSecondsOf([&] { pixels = ReadPage(Assets::Root() / page.File, DetailOf(page)); });
+    mReadingSeconds += CpuSecondsOf([&] { pixels = ReadPage(Assets::Root() / page.File, mDetail); });
     return pixels;
 }
 
@@ -291,8 +288,11 @@ void GlRenderer::Upload(const Texture& texture, const PageImage& page) {
     const bool hasMipmaps = isPage && !texture.IsSoft;
     const glm::ivec2 size = isPage ? page.Size : texture.Size;
     const glm::ivec2 texels = isPage ? page.Pixels.Size : texture.Size;
-    MakeRoom(size);
-    Resident& resident = mResidents[&texture] = {.Size = size, .Detail = page.Detail, .LastUsed = mPictures};
+    // Each smaller level has a quarter of the texels of the one above.
+    const std::int64_t bytes = isPage ? std::int64_t{texels.x} * texels.y * 4 * (hasMipmaps ? 4 : 3) / 3 : 0;
+    MakeRoom(bytes);
+    Resident& resident =
+        mResidents[&texture] = {.Size = size, .Detail = page.Detail, .Bytes = bytes, .LastUsed = mPictures};
 
     gl->GenTextures(1, &resident.Id);
     gl->BindTexture(GL_TEXTURE_2D, resident.Id);
@@ -307,18 +307,17 @@ void GlRenderer::Upload(const Texture& texture, const PageImage& page) {
     if (hasMipmaps) gl->GenerateMipmap(GL_TEXTURE_2D);
 }
 
-void GlRenderer::MakeRoom(Vec2 size) {
-    float texels = size.x * size.y;
-    for (const auto& [texture, resident] : mResidents)
-        texels += texture->File.empty() ? 0 : resident.Size.x * resident.Size.y;
+void GlRenderer::MakeRoom(std::int64_t bytes) {
+    for (const auto& entry : mResidents) bytes += entry.second.Bytes;
+    const auto budget = static_cast<std::int64_t>(PAGE_BYTES_AT_FULL_DETAIL * mDetail * mDetail);
 
     const auto age = [this](const auto& entry) {
         return entry.first->File.empty() ? 0 : mPictures - entry.second.LastUsed;
     };
-    while (texels > TEXEL_BUDGET) {
+    while (bytes > budget) {
         const auto oldest = std::ranges::max_element(mResidents, {}, age);
         if (oldest == mResidents.end() || age(*oldest) == 0) return;
-        texels -= oldest->second.Size.x * oldest->second.Size.y;
+        bytes -= oldest->second.Bytes;
         gl->DeleteTextures(1, &oldest->second.Id);
         mResidents.erase(oldest);
     }

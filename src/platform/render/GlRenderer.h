@@ -41,6 +41,8 @@ private:
         Vec2 Size;
         /// The share of its texels on each side that the display holds.
         float Detail = 1;
+        /// What the driver holds for it, its smaller levels included. Pages that the game draws into count none.
+        std::int64_t Bytes = 0;
         std::int64_t LastUsed = 0;
     };
 
@@ -62,11 +64,10 @@ private:
     /// Lets the pages that are held in less detail than the screen now needs be read again.
     void FollowScreen();
     const Resident& Bind(const Texture& texture);
-    float DetailOf(const Texture& page) const;
     static PageImage ReadPage(const std::filesystem::path& file, float detail);
     PageImage Read(const Texture& page);
     void Upload(const Texture& texture, const PageImage& page);
-    void MakeRoom(Vec2 size);
+    void MakeRoom(std::int64_t bytes);
 
     std::unique_ptr<const Functions> gl;
     /// By `Material`.

@@ -15,7 +15,7 @@ struct Texture {
     std::vector<std::uint8_t> Pixels;
     /// The rows of `Pixels` that the display has not seen yet: the first, and the one after the last.
     mutable glm::ivec2 ChangedRows;
-    /// A page of soft pictures that are shown stretched, all of whose texels count on any screen.
+    /// A page of soft pictures, which are only ever shown stretched and so need no smaller levels.
     bool IsSoft = false;
 };
 

@@ -29,7 +29,7 @@ struct AtlasSprite {
     /// Sprites of different groups never share a page, so that drawing one group does not load another.
     int PageGroup = 0;
     /// Drawn in markedly fewer texels than pixels, or than the rest of its sheet: a soft picture that is shown
-    /// stretched. Such sprites have pages of their own, which the display keeps in every texel on any screen.
+    /// stretched. Such sprites have pages of their own, which the display keeps without smaller levels.
     bool IsSoft = false;
 };
 

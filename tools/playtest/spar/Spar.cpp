@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "foundation/data/ConfigDataManager.h"
 #include "foundation/framework/ExtensionMethods.h"
 #include "playtest/Isolation.h"
@@ -11,6 +13,20 @@ int sBattles = 10;
 std::string sOnlyMode;
 bool sIsDuel = false;
 bool sStarters = false;
+bool sDraws = false;
+/// While drawing, how often the memory in use is told.
+constexpr int BATTLES_BETWEEN_MEMORY = 5;
+
+/// In MiB, from the kernel's account of this process: what it holds now, and the most it has held.
+std::pair<long, long> ResidentMemory() {
+    std::ifstream status("/proc/self/status");
+    long now = 0, peak = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) now = std::stol(line.substr(6)) / 1024;
+        if (line.starts_with("VmHWM:")) peak = std::stol(line.substr(6)) / 1024;
+    }
+    return {now, peak};
+}
 
 /// Wins and lengths of battles, by whatever they are grouped by.
 class Table {
@@ -84,6 +100,11 @@ void Spar(Pilot& pilot, int& played) {
     for (Dealer dealer; played < sBattles; ++played) {
         const BattleSetup setup = dealer.Next();
         const auto [isWon, seconds] = sparring.Play(setup);
+        if (sDraws && (played + 1) % BATTLES_BETWEEN_MEMORY == 0) {
+            const auto [now, peak] = ResidentMemory();
+            fmt::print("after {} battles: {} MiB in memory, at most {} MiB\n", played + 1, now, peak);
+            std::fflush(stdout);
+        }
         if (setup.Mode == GameMode::TRAINING) continue;
         modes.Add(fmt::format("{} {} {}", EnumName(setup.Mode), IndexOf(setup.Difficulty), EnumName(setup.Difficulty)),
                   isWon, seconds);
@@ -98,7 +119,7 @@ void Spar(Pilot& pilot, int& played) {
 bool Run() {
     if (sIsDuel) sOnlyMode = "VERSUS";
     int played = 0;
-    const bool passed = RunPilot({.Seed = sSeed}, [&](Pilot& pilot) { Spar(pilot, played); });
+    const bool passed = RunPilot({.Seed = sSeed, .DrawsEachFrame = sDraws}, [&](Pilot& pilot) { Spar(pilot, played); });
     fmt::print("spar: {} of {} battles with seed {}, {}\n", played, sBattles, sSeed, passed ? "passed" : "FAILED");
     return passed;
 }
@@ -109,7 +130,8 @@ const Registered<Subcommand> sSpar(
               {"--battles", &sBattles, "How many"},
               {"--mode", &sOnlyMode, "Only this mode, such as VERSUS; STORY is tabled by mission"},
               {"--starters", &sStarters, "Always field the three free fighters"},
-              {"--duel", &sIsDuel, "Let the computer play both sides of versus battles, and table the fighters"}},
+              {"--duel", &sIsDuel, "Let the computer play both sides of versus battles, and table the fighters"},
+              {"--draw", &sDraws, "Draw every frame unseen at 1280x720, and tell the memory in use now and then"}},
              Run});
 
 }  // namespace
