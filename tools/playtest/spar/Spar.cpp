@@ -131,7 +131,7 @@ const Registered<Subcommand> sSpar(
               {"--mode", &sOnlyMode, "Only this mode, such as VERSUS; STORY is tabled by mission"},
               {"--starters", &sStarters, "Always field the three free fighters"},
               {"--duel", &sIsDuel, "Let the computer play both sides of versus battles, and table the fighters"},
-              {"--draw", &sDraws, "Draw every frame unseen at 1280x720, and tell the memory in use now and then"}},
+              {"--draw", &sDraws, "Draw each frame unseen at 1280x720; tell the memory in use every five battles"}},
              Run});
 
 }  // namespace
