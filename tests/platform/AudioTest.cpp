@@ -181,6 +181,30 @@ TEST_F(LongSoundTest, ALongSoundGoesOnAfterAHitchAndStopsWhenTold) {
     EXPECT_THAT(Render(1), testing::Each(Vec2{0, 0})) << "a stopped sound is not taken for one that ran dry";
 }
 
+TEST_F(AudioTest, LettingGoOfIdleSoundsKeepsThoseInUseAndReadsTheOthersAgain) {
+    const auto steady = [](float level, float seconds) {
+        return Wave::Encode(std::vector<std::int16_t>(RoundToInt(seconds * Wave::RATE) * Wave::CHANNELS,
+                                                      static_cast<std::int16_t>(32767 * level)));
+    };
+    mAssets.Write("Flat.wav", steady(0.25f, 0.1f));
+    const Handle<AudioSource> loop = Play(1, true);
+    Play(1, false, "Flat");
+    LevelAfter(0.2f);
+    loop->Pause();
+    Mixer::Current().ReleaseIdle();
+    mAssets.Write("Ramp.wav", steady(0.5f, 1));
+    mAssets.Write("Flat.wav", steady(0.5f, 0.1f));
+
+    loop->Resume();
+    EXPECT_NEAR(LevelAfter(0.1f), 0.3f, LEVEL_TOLERANCE) << "the paused loop goes on";
+    Destroy(loop);
+    const Handle<AudioSource> ramp = Play();
+    EXPECT_NEAR(LevelAfter(0.1f), 0.1f, LEVEL_TOLERANCE) << "a sound that was in use is not read again";
+    Destroy(ramp);
+    Play(1, false, "Flat");
+    EXPECT_NEAR(LevelAfter(0.05f), 0.5f, LEVEL_TOLERANCE) << "an idle sound is read again";
+}
+
 TEST_F(AudioTest, AMissingOrDamagedClipIsAnErrorThatNamesIt) {
     using testing::HasSubstr;
     EXPECT_THAT([] { FromJson<AudioClip>("Sounds/Absent", JsonReader::Mode::Asset); },

@@ -1,8 +1,10 @@
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/render/PageStream.h"
 #include "platform/render/Picture.h"
 #include "support/ScratchFolder.h"
 
@@ -67,6 +69,45 @@ TEST(Picture, ReadsAFileShrunkRowByRowAsItWouldShrinkWhole) {
     EXPECT_THROW(Picture::LoadPng(folder.Path() / "torn.png", keep), std::runtime_error);
     EXPECT_THROW(Picture::LoadPng(folder.Path() / "missing.png", keep), std::runtime_error);
     EXPECT_THROW(Picture::LoadPng(file, [](glm::ivec2 size) { return size + 1; }), std::invalid_argument);
+}
+
+TEST(PageStream, HandsOverThePageInBandsThatMakeUpWhatAWholeReadGives) {
+    const ScratchFolder folder;
+    const auto file = folder.Path() / "page.png";
+    // A quarter of a MiB holds 327 rows of 200 texels, so this comes in five bands.
+    const Picture whole = Ramp({200, 1500});
+    whole.SavePng(file);
+
+    std::vector<PageStream::Band> bands;
+    {
+        PageStream stream(file, 1, 1);
+        ASSERT_FALSE(stream.Take(bands, true));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stream.Take(bands, false);
+        EXPECT_LE(bands.size(), 2u) << "one taken and one waiting at most";
+        // Destroyed while its reader waits for room.
+    }
+
+    PageStream stream(file, 0.5f);
+    bands.clear();
+    while (!stream.Take(bands, true)) {
+    }
+    EXPECT_EQ(stream.Size(), whole.Size);
+    EXPECT_EQ(stream.Texels(), glm::ivec2(100, 750));
+    std::vector<std::uint8_t> joined;
+    int nextRow = 0;
+    for (const PageStream::Band& band : bands) {
+        EXPECT_EQ(band.FirstRow, nextRow);
+        EXPECT_EQ(band.Pixels.size(), 4u * 100 * band.Rows);
+        nextRow += band.Rows;
+        joined.insert(joined.end(), band.Pixels.begin(), band.Pixels.end());
+    }
+    EXPECT_GT(bands.size(), 1u);
+    EXPECT_EQ(joined, whole.Shrunk({100, 750}).Pixels);
+
+    PageStream missing(folder.Path() / "missing.png", 1);
+    EXPECT_THAT([&] { missing.Take(bands, true); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("missing.png")));
 }
 
 }  // namespace

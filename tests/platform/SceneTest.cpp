@@ -174,6 +174,24 @@ TEST(Scenes, OpenBesideEachOtherWhileTimeStandsAndTakeTheirObjectsAlong) {
     EXPECT_EQ(SceneObject::Create("After")->SiblingIndex(), before->SiblingIndex() + 1);
 }
 
+TEST(Scenes, ClosingOneLetsGoOfEveryTemplateButNotOfWhatWasMadeFromThem) {
+    Assets::Override("Scenes/Index", R"(["Test/Stage"])");
+    Assets::Override("Test/Stage", "{}");
+    Assets::Override("Test/Piece", R"({"children": [{"name": "Old"}]})");
+    const Prefab piece("Test/Piece");
+    const Handle<SceneObject> made = piece.Instantiate();
+    Assets::Override("Test/Piece", R"({"children": [{"name": "New"}]})");
+    EXPECT_TRUE(piece.Instantiate()->Find("Old")) << "a template is read once while it is held";
+
+    Scenes::LoadAsync(0);
+    StepFrames();
+    Scenes::UnloadAsync(0);
+    StepFrames();
+    EXPECT_TRUE(piece.Instantiate()->Find("New"));
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->Find("Old"));
+}
+
 TEST(Events, HandlersMayChangeTheListAndDestroyTheEventWhileItIsRaised) {
     auto event = std::make_unique<Event<int>>();
     auto first = std::make_unique<Entity>(), second = std::make_unique<Entity>(), third = std::make_unique<Entity>();

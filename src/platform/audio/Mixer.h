@@ -30,6 +30,8 @@ public:
     virtual void Adjust(VoiceId, const Controls&) {}
     virtual void SetPaused(VoiceId, bool /*paused*/) {}
     virtual void Stop(VoiceId) {}
+    /// Lets go of the samples of every sound that is not playing or paused. They are read again when next needed.
+    virtual void ReleaseIdle() {}
 
     virtual void SetSuspended(bool /*suspended*/) {}
     /// Keeps the sounds that are read as they play supplied. Once a frame, and without allocating.

@@ -120,6 +120,27 @@ void OpenAlMixer::Stop(VoiceId id) {
     voice->File.close();
 }
 
+void OpenAlMixer::ReleaseIdle() {
+    std::vector<ALuint> held;
+    for (const Voice& voice : mVoices) {
+        if (voice.IsStreamed) continue;
+        const ALint state = StateOf(voice.Source);
+        ALint buffer = 0;
+        alGetSourcei(voice.Source, AL_BUFFER, &buffer);
+        if (state == AL_PLAYING || state == AL_PAUSED) {
+            held.push_back(static_cast<ALuint>(buffer));
+        } else {
+            // A buffer that a source still names, even a stopped one, cannot be deleted.
+            alSourcei(voice.Source, AL_BUFFER, 0);
+        }
+    }
+    std::erase_if(mBuffers, [&](const auto& entry) {
+        if (std::ranges::count(held, entry.second) > 0) return false;
+        alDeleteBuffers(1, &entry.second);
+        return true;
+    });
+}
+
 void OpenAlMixer::SetSuspended(bool suspended) {
     mIsSuspended = suspended;
     if (!mIsLoopback) (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(mDevice.get());

@@ -31,6 +31,7 @@ public:
     void Adjust(VoiceId id, const Controls& controls) override;
     void SetPaused(VoiceId id, bool paused) override;
     void Stop(VoiceId id) override;
+    void ReleaseIdle() override;
     void SetSuspended(bool suspended) override;
     void Pump() override;
     void Pull(std::span<Vec2> frames) override;

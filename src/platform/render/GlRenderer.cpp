@@ -8,7 +8,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
-#include "platform/device/CpuTime.h"
+#include "platform/render/PageStream.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 
@@ -41,14 +41,22 @@ void main() {
     tint = rgba;
 })";
 
+/// Every finish in one program, picked by the weights in `finish`: the software driver compiles each program again for
+/// every kind of texture that it meets, and keeps all it has compiled.
 constexpr const char* FRAGMENT_SHADER = R"(#version 120
 uniform sampler2D page;
+uniform vec3 finish;
 varying vec2 uv;
 varying vec4 tint;
-void main() {{
+void main() {
     vec4 t = texture2D(page, uv);
-    gl_FragColor = {};
-}})";
+    vec4 coloured = t * tint;
+    float grey = dot(coloured.rgb, vec3(0.3, 0.55, 0.15));
+    gl_FragColor = coloured * finish.x + vec4(vec3(grey), coloured.a) * finish.y + t.a * tint * finish.z;
+})";
+
+/// The weights of `Normal`, `Grey` and `Silhouette`.
+constexpr std::array<glm::vec3, 3> FINISH_WEIGHTS{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
 /// The share of an atlas page's texels on each side that the screen can show.
 float DetailOfScreen() {
@@ -104,6 +112,7 @@ struct GlRenderer::Functions {
     GL_FUNCTION(TexParameteri);
     GL_FUNCTION(TexSubImage2D);
     GL_FUNCTION(Uniform2f);
+    GL_FUNCTION(Uniform3f);
     GL_FUNCTION(UseProgram);
     GL_FUNCTION(VertexAttribPointer);
     GL_FUNCTION(Viewport);
@@ -112,8 +121,7 @@ struct GlRenderer::Functions {
 GlRenderer::GlRenderer() : gl(std::make_unique<Functions>()) {
     // Left to itself the heap soon takes in blocks as large as pages, and then cannot give their memory back.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
-    mPrograms = {Compile("t * tint"), Compile("vec4(vec3(dot(t.rgb * tint.rgb, vec3(0.3, 0.55, 0.15))), t.a * tint.a)"),
-                 Compile("t.a * tint")};
+    mProgram = Compile();
     gl->Enable(GL_BLEND);
     gl->BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (GLuint attribute = 0; attribute < std::size(ATTRIBUTES); ++attribute) gl->EnableVertexAttribArray(attribute);
@@ -121,7 +129,7 @@ GlRenderer::GlRenderer() : gl(std::make_unique<Functions>()) {
 
 GlRenderer::~GlRenderer() = default;
 
-GlRenderer::Program GlRenderer::Compile(const char* colour) const {
+GlRenderer::Program GlRenderer::Compile() const {
     const GLuint program = gl->CreateProgram();
     const auto attach = [&](GLenum stage, const char* source) {
         const GLuint shader = gl->CreateShader(stage);
@@ -130,14 +138,15 @@ GlRenderer::Program GlRenderer::Compile(const char* colour) const {
         gl->AttachShader(program, shader);
     };
     attach(GL_VERTEX_SHADER, VERTEX_SHADER);
-    attach(GL_FRAGMENT_SHADER, fmt::format(FRAGMENT_SHADER, colour).c_str());
+    attach(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
     for (GLuint i = 0; i < std::size(ATTRIBUTES); ++i) gl->BindAttribLocation(program, i, ATTRIBUTES[i]);
     gl->LinkProgram(program);
 
     GLint isLinked = GL_FALSE;
     gl->GetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (!isLinked) throw std::runtime_error("the graphics driver cannot run the game's shaders; it needs OpenGL 2.1");
-    return {program, gl->GetUniformLocation(program, "screenSize"), gl->GetUniformLocation(program, "pageSize")};
+    return {program, gl->GetUniformLocation(program, "screenSize"), gl->GetUniformLocation(program, "pageSize"),
+            gl->GetUniformLocation(program, "finish")};
 }
 
 void GlRenderer::Render(const DrawList& list) {
@@ -194,12 +203,13 @@ void GlRenderer::Draw(const DrawList& list, const Rect& viewport) {
     gl->VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.Position);
     gl->VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.Texel);
     gl->VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.Rgba);
+    gl->UseProgram(mProgram.Id);
+    gl->Uniform2f(mProgram.ScreenSize, viewport.Width(), viewport.Height());
     for (const DrawList::Batch& batch : list.Batches) {
-        const Program& program = mPrograms[static_cast<int>(batch.Finish)];
         const Resident& page = Bind(batch.Page ? *batch.Page : mWhite);
-        gl->UseProgram(program.Id);
-        gl->Uniform2f(program.ScreenSize, viewport.Width(), viewport.Height());
-        gl->Uniform2f(program.PageSize, page.Size.x, page.Size.y);
+        const glm::vec3 finish = FINISH_WEIGHTS.at(static_cast<std::size_t>(batch.Finish));
+        gl->Uniform3f(mProgram.Finish, finish.x, finish.y, finish.z);
+        gl->Uniform2f(mProgram.PageSize, page.Size.x, page.Size.y);
         gl->DrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT, &list.Indices[batch.FirstIndex]);
     }
 }
@@ -218,6 +228,10 @@ void GlRenderer::FollowScreen() {
         if (isCoarse) gl->DeleteTextures(1, &entry.second.Id);
         return isCoarse;
     });
+    if (mAhead) {
+        gl->DeleteTextures(1, &mAhead->Held.Id);
+        mAhead.reset();
+    }
 }
 
 void GlRenderer::ReadFirstPages(const DrawList& list) {
@@ -226,27 +240,44 @@ void GlRenderer::ReadFirstPages(const DrawList& list) {
         const Texture* page = batch.Page;
         if (page && !page->File.empty() && std::ranges::count(pages, page) == 0) pages.push_back(page);
     }
-    std::vector<std::future<PageImage>> reads;
-    for (const Texture* page : pages)
-        reads.push_back(std::async(std::launch::async, ReadPage, Assets::Root() / page->File, mDetail));
+    // Memory is low before the first picture, so each reader may run as far ahead as it likes.
+    std::vector<Arrival> arrivals;
+    for (const Texture* page : pages) arrivals.push_back(Send(*page, std::numeric_limits<std::size_t>::max()));
     const auto start = std::chrono::steady_clock::now();
-    for (std::size_t i = 0; i < pages.size(); ++i) Upload(*pages[i], reads[i].get());
+    for (Arrival& arrival : arrivals) {
+        Receive(arrival, true);
+        Settle(arrival);
+    }
     mReadingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void GlRenderer::ReadAhead() {
-    if (mPageAhead && mPixelsAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Bind(*mPageAhead);
+    if (mAhead) ReceiveAhead(false);
 
     std::vector<const Texture*>& wanted = WantedTextures();
     std::erase_if(wanted, [this](const Texture* page) { return Touch(page); });
-    // One at a time, since each takes up to 16 MiB on its way.
-    if (mPageAhead || wanted.empty()) return;
-    mPageAhead = wanted.back();
-    mPixelsAhead = std::async(std::launch::async, ReadPage, Assets::Root() / mPageAhead->File, mDetail);
+    // One at a time, so that only one is on its way.
+    if (mAhead || wanted.empty()) return;
+    mAhead = Send(*wanted.back(), PageStream::QUEUED_BANDS);
 }
 
 const GlRenderer::Resident& GlRenderer::Bind(const Texture& texture) {
-    if (!Touch(&texture)) Upload(texture, texture.File.empty() ? PageImage() : Read(texture));
+    if (!Touch(&texture)) {
+        if (texture.File.empty()) {
+            UploadDrawn(texture);
+        } else {
+            const auto start = std::chrono::steady_clock::now();
+            if (mAhead && mAhead->Page == &texture) {
+                ReceiveAhead(true);
+            } else {
+                Log::Debug("Picture {} waits for {}", mPictures, texture.File);
+                Arrival arrival = Send(texture, PageStream::QUEUED_BANDS);
+                Receive(arrival, true);
+                Settle(arrival);
+            }
+            mReadingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
     const Resident& resident = mResidents.at(&texture);
     gl->BindTexture(GL_TEXTURE_2D, resident.Id);
 
@@ -257,58 +288,84 @@ const GlRenderer::Resident& GlRenderer::Bind(const Texture& texture) {
     return resident;
 }
 
-GlRenderer::PageImage GlRenderer::ReadPage(const std::filesystem::path& file, float detail) {
-    PageImage page;
-    page.Pixels = Picture::LoadPng(file, [&](glm::ivec2 size) {
-        page.Size = size;
-        return glm::max(glm::ivec2(glm::round(Vec2(size) * detail)), glm::ivec2(1));
-    });
-    if (page.Pixels.Size != page.Size) page.Detail = detail;
-    return page;
+GlRenderer::Arrival GlRenderer::Send(const Texture& page, std::size_t queuedBands) const {
+    return {&page, std::make_unique<PageStream>(Assets::Root() / page.File, mDetail, queuedBands), mDetail, {}};
 }
 
-GlRenderer::PageImage GlRenderer::Read(const Texture& page) {
-    if (&page == mPageAhead) {
-        mPageAhead = nullptr;
-        const auto start = std::chrono::steady_clock::now();
-        mPixelsAhead.wait();
-        mReadingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        // Read for a lower screen than there is now.
-        if (PageImage ahead = mPixelsAhead.get(); ahead.Detail >= mDetail) return ahead;
+void GlRenderer::ReceiveAhead(bool wait) {
+    bool isWhole = false;
+    try {
+        isWhole = Receive(*mAhead, wait);
+    } catch (...) {
+        mAhead.reset();
+        throw;
     }
-    Log::Debug("Picture {} waits for {}", mPictures, page.File);
-    PageImage pixels;
-    mReadingSeconds += CpuSecondsOf([&] { pixels = ReadPage(Assets::Root() / page.File, mDetail); });
-    return pixels;
+    if (!isWhole) return;
+    Settle(*mAhead);
+    mAhead.reset();
 }
 
-void GlRenderer::Upload(const Texture& texture, const PageImage& page) {
-    const bool isPage = !texture.File.empty();
-    // Soft pictures are only ever stretched, so smaller levels would never be drawn.
-    const bool hasMipmaps = isPage && !texture.IsSoft;
-    const glm::ivec2 size = isPage ? page.Size : texture.Size;
-    const glm::ivec2 texels = isPage ? page.Pixels.Size : texture.Size;
-    // Each smaller level has a quarter of the texels of the one above.
-    const std::int64_t bytes = isPage ? std::int64_t{texels.x} * texels.y * 4 * (hasMipmaps ? 4 : 3) / 3 : 0;
-    MakeRoom(bytes);
-    Resident& resident =
-        mResidents[&texture] = {.Size = size, .Detail = page.Detail, .Bytes = bytes, .LastUsed = mPictures};
+bool GlRenderer::Receive(Arrival& arrival, bool wait) try {
+    std::vector<PageStream::Band> bands;
+    bool isWhole = false;
+    do {
+        isWhole = arrival.Reader->Take(bands, wait);
+        if (bands.empty()) continue;
+        if (!arrival.Held.Id) {
+            const glm::ivec2 size = arrival.Reader->Size(), texels = arrival.Reader->Texels();
+            // Soft pictures are only ever stretched, so smaller levels would never be drawn.
+            const bool hasMipmaps = !arrival.Page->IsSoft;
+            // Each smaller level has a quarter of the texels of the one above.
+            const std::int64_t bytes = std::int64_t{texels.x} * texels.y * 4 * (hasMipmaps ? 4 : 3) / 3;
+            MakeRoom(bytes);
+            arrival.Held = {.Size = size, .Detail = texels == size ? 1 : arrival.Detail, .Bytes = bytes};
+            arrival.Held.Id = MakeTexture(hasMipmaps, arrival.Held.Detail);
+            // Filled in bands below, which a driver may take without copying the whole page first.
+            gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texels.x, texels.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+        gl->BindTexture(GL_TEXTURE_2D, arrival.Held.Id);
+        const int width = arrival.Reader->Texels().x;
+        for (const PageStream::Band& band : bands) {
+            gl->TexSubImage2D(GL_TEXTURE_2D, 0, 0, band.FirstRow, width, band.Rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                              band.Pixels.data());
+        }
+        bands.clear();
+    } while (wait && !isWhole);
+    return isWhole;
+} catch (...) {
+    gl->DeleteTextures(1, &arrival.Held.Id);
+    arrival.Held.Id = 0;
+    throw;
+}
 
-    gl->GenTextures(1, &resident.Id);
-    gl->BindTexture(GL_TEXTURE_2D, resident.Id);
+void GlRenderer::Settle(Arrival& arrival) {
+    gl->BindTexture(GL_TEXTURE_2D, arrival.Held.Id);
+    if (!arrival.Page->IsSoft) gl->GenerateMipmap(GL_TEXTURE_2D);
+    arrival.Held.LastUsed = mPictures;
+    mResidents[arrival.Page] = arrival.Held;
+}
+
+void GlRenderer::UploadDrawn(const Texture& texture) {
+    mResidents[&texture] = {.Id = MakeTexture(false, 1), .Size = texture.Size, .LastUsed = mPictures};
+    gl->TexImage2D(GL_TEXTURE_2D, 0, GL_INTENSITY8, texture.Size.x, texture.Size.y, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                   texture.Pixels.data());
+}
+
+unsigned GlRenderer::MakeTexture(bool hasMipmaps, float detail) const {
+    GLuint id = 0;
+    gl->GenTextures(1, &id);
+    gl->BindTexture(GL_TEXTURE_2D, id);
     gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? SmallestMipmap(page.Detail) : 0);
+    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? SmallestMipmap(detail) : 0);
     gl->TexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
-    gl->TexImage2D(GL_TEXTURE_2D, 0, isPage ? GL_RGBA8 : GL_INTENSITY8, texels.x, texels.y, 0,
-                   isPage ? GL_RGBA : GL_LUMINANCE, GL_UNSIGNED_BYTE,
-                   (isPage ? page.Pixels.Pixels : texture.Pixels).data());
-    if (hasMipmaps) gl->GenerateMipmap(GL_TEXTURE_2D);
+    return id;
 }
 
 void GlRenderer::MakeRoom(std::int64_t bytes) {
     for (const auto& entry : mResidents) bytes += entry.second.Bytes;
+    if (mAhead) bytes += mAhead->Held.Bytes;
     const auto budget = static_cast<std::int64_t>(PAGE_BYTES_AT_FULL_DETAIL * mDetail * mDetail);
 
     const auto age = [this](const auto& entry) {

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <array>
-#include <future>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
+#include "platform/render/PageStream.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Picture.h"
 
 /// Turns draw lists into pixels through the OpenGL 2.1 context that is current, and that must outlive it. Atlas pages
-/// that are wanted are read ahead on another thread, and any other when it is first drawn. Beyond a budget, those
+/// that are wanted are read ahead on another thread, and any other when it is first drawn; either way they go into
+/// their textures a band of rows at a time, and are never whole in memory beside them. Beyond a budget, those
 /// unused the longest make room. The art is drawn for a screen 1080 pixels high: on a lower one the pages are kept in
 /// as many fewer texels, which shows the same picture at less cost, but for those of soft pictures that are shown
 /// stretched even there.
@@ -33,6 +34,7 @@ private:
         unsigned Id = 0;
         int ScreenSize = 0;
         int PageSize = 0;
+        int Finish = 0;
     };
 
     struct Resident {
@@ -46,14 +48,16 @@ private:
         std::int64_t LastUsed = 0;
     };
 
-    /// A page as read from its file, perhaps in fewer pixels.
-    struct PageImage {
-        Picture Pixels;
-        glm::ivec2 Size;
+    /// A page on its way from its file into a texture. The texture is made when the first rows come.
+    struct Arrival {
+        const Texture* Page = nullptr;
+        std::unique_ptr<PageStream> Reader;
+        /// The screen's when it was sent for.
         float Detail = 1;
+        Resident Held;
     };
 
-    Program Compile(const char* colour) const;
+    Program Compile() const;
     void Draw(const DrawList& list, const Rect& viewport);
     /// Counts the texture as used in this picture. False if it is not loaded.
     bool Touch(const Texture* texture);
@@ -64,17 +68,25 @@ private:
     /// Lets the pages that are held in less detail than the screen now needs be read again.
     void FollowScreen();
     const Resident& Bind(const Texture& texture);
-    static PageImage ReadPage(const std::filesystem::path& file, float detail);
-    PageImage Read(const Texture& page);
-    void Upload(const Texture& texture, const PageImage& page);
+    /// Starts reading a page, with at most `queuedBands` read ahead of the driver.
+    Arrival Send(const Texture& page, std::size_t queuedBands) const;
+    /// Hands the driver what has been read of a page, or, with `wait`, all the rest of it. True once it is whole.
+    bool Receive(Arrival& arrival, bool wait);
+    /// Receives the page that is read ahead, and settles it once it is whole.
+    void ReceiveAhead(bool wait);
+    /// Makes a whole page resident.
+    void Settle(Arrival& arrival);
+    /// A texture that the game draws into.
+    void UploadDrawn(const Texture& texture);
+    /// Creates a texture, and leaves it bound.
+    unsigned MakeTexture(bool hasMipmaps, float detail) const;
     void MakeRoom(std::int64_t bytes);
 
     std::unique_ptr<const Functions> gl;
-    /// By `Material`.
-    std::array<Program, 3> mPrograms;
+    Program mProgram;
     std::unordered_map<const Texture*, Resident> mResidents;
-    const Texture* mPageAhead = nullptr;
-    std::future<PageImage> mPixelsAhead;
+    /// The page that is read ahead, one at a time.
+    std::optional<Arrival> mAhead;
     float mDetail = 1;
     Texture mWhite{.Size = {1, 1}, .Pixels = {255}};
     std::int64_t mPictures = 0;

@@ -39,11 +39,14 @@ std::vector<Cover> Covers(int from, int to) {
 }
 
 /// Shrinks a picture that comes in row by row, from the top: each pixel becomes the average of what it covers. Only
-/// the sums of the two rows that a row can fall into are kept on the way.
+/// the sums of the two rows that a row can fall into are kept on the way, and each shrunk row is handed on when it is
+/// finished.
 class RowShrinker {
 public:
-    RowShrinker(glm::ivec2 from, glm::ivec2 to)
-        : mShrunk{Checked(from, to), std::vector<std::uint8_t>(std::size_t{CHANNELS} * to.x * to.y)},
+    RowShrinker(glm::ivec2 from, glm::ivec2 to, Picture::RowSink take)
+        : mSize(Checked(from, to)),
+          mRow(std::size_t{CHANNELS} * to.x),
+          mTake(std::move(take)),
           mColumns(Covers(from.x, to.x)),
           mRows(Covers(from.y, to.y)) {
         for (std::vector<float>& sums : mSums) sums.resize(std::size_t{CHANNELS} * from.x);
@@ -51,7 +54,7 @@ public:
 
     /// Takes in the next row.
     void Add(const std::uint8_t* row) {
-        for (int ahead = 0; ahead < 2 && mDone + ahead < mShrunk.Size.y; ++ahead) {
+        for (int ahead = 0; ahead < 2 && mDone + ahead < mSize.y; ++ahead) {
             const Cover& cover = mRows[mDone + ahead];
             if (mNext < cover.First || mNext >= cover.End()) continue;
             const float share = cover.Shares[mNext - cover.First];
@@ -59,10 +62,8 @@ public:
             for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += share * row[i];
         }
         ++mNext;
-        while (mDone < mShrunk.Size.y && mNext >= mRows[mDone].End()) Finish(mDone++);
+        while (mDone < mSize.y && mNext >= mRows[mDone].End()) Finish(mDone++);
     }
-
-    Picture Take() { return std::move(mShrunk); }
 
 private:
     static glm::ivec2 Checked(glm::ivec2 from, glm::ivec2 to) {
@@ -74,8 +75,8 @@ private:
 
     void Finish(int y) {
         std::vector<float>& sums = mSums[y % 2];
-        std::uint8_t* target = &mShrunk.Pixels[std::size_t{CHANNELS} * y * mShrunk.Size.x];
-        for (int x = 0; x < mShrunk.Size.x; ++x) {
+        std::uint8_t* target = mRow.data();
+        for (int x = 0; x < mSize.x; ++x) {
             const Cover& cover = mColumns[x];
             std::array<float, CHANNELS> pixel{};
             for (std::size_t k = 0; k < cover.Shares.size(); ++k) {
@@ -88,9 +89,12 @@ private:
                 target[CHANNELS * x + channel] = static_cast<std::uint8_t>(std::min(pixel[channel] + 0.5f, 255.0f));
         }
         std::ranges::fill(sums, 0.0f);
+        mTake(y, mRow);
     }
 
-    Picture mShrunk;
+    glm::ivec2 mSize;
+    std::vector<std::uint8_t> mRow;
+    Picture::RowSink mTake;
     std::vector<Cover> mColumns, mRows;
     std::array<std::vector<float>, 2> mSums;
     int mNext = 0;
@@ -169,13 +173,26 @@ Picture Picture::LoadPng(const std::filesystem::path& file) {
     throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), png.message));
 }
 
-Picture Picture::LoadPng(const std::filesystem::path& file, const std::function<glm::ivec2(glm::ivec2)>& sizeFor) {
+Picture Picture::LoadPng(const std::filesystem::path& file, const SizeFor& sizeFor) {
+    Picture picture;
+    StreamPng(
+        file,
+        [&](glm::ivec2 size) {
+            picture = {sizeFor(size), {}};
+            picture.Pixels.resize(std::size_t{CHANNELS} * picture.Size.x * picture.Size.y);
+            return picture.Size;
+        },
+        [&](int y, std::span<const std::uint8_t> row) { std::ranges::copy(row, &picture.Pixels[row.size() * y]); });
+    return picture;
+}
+
+void Picture::StreamPng(const std::filesystem::path& file, const SizeFor& sizeFor, const RowSink& take) {
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
     PngFailure failure;
     std::optional<RowShrinker> shrinker;
     std::vector<std::uint8_t> row;
     const auto begin = [&](glm::ivec2 size) {
-        shrinker.emplace(size, sizeFor(size));
+        shrinker.emplace(size, sizeFor(size), take);
         row.resize(std::size_t{CHANNELS} * size.x);
     };
     const auto add = [&](const std::uint8_t* pixels) { shrinker->Add(pixels); };
@@ -183,7 +200,6 @@ Picture Picture::LoadPng(const std::filesystem::path& file, const std::function<
     if (!stream || !ReadPngRows(stream.get(), failure, begin, add, row)) {
         throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), failure.Message));
     }
-    return shrinker->Take();
 }
 
 void Picture::SavePng(const std::filesystem::path& file) const {
@@ -204,7 +220,11 @@ void Picture::Paste(const Picture& part, glm::ivec2 topLeft) {
 }
 
 Picture Picture::Shrunk(glm::ivec2 size) const {
-    RowShrinker shrinker(Size, size);
+    Picture shrunk{size, {}};
+    RowShrinker shrinker(Size, size, [&](int, std::span<const std::uint8_t> row) {
+        shrunk.Pixels.insert(shrunk.Pixels.end(), row.begin(), row.end());
+    });
+    shrunk.Pixels.reserve(std::size_t{CHANNELS} * size.x * size.y);
     for (int y = 0; y < Size.y; ++y) shrinker.Add(&Pixels[std::size_t{CHANNELS} * y * Size.x]);
-    return shrinker.Take();
+    return shrunk;
 }

@@ -12,12 +12,17 @@ struct Prefab::Entry {
     std::int64_t PreloadedInFrame = -1;
 };
 
-Prefab::Prefab(std::string_view resource) {
+auto& Prefab::Entries() {
+    // Never destroyed, since every `Prefab` points at its entry.
     static Immortal<std::map<std::string, Entry, std::less<>>> entries;
-    auto found = (*entries).find(resource);
-    if (found == (*entries).end()) {
+    return *entries;
+}
+
+Prefab::Prefab(std::string_view resource) {
+    auto found = Entries().find(resource);
+    if (found == Entries().end()) {
         if (!Assets::Exists(resource)) throw AssetError(std::string(resource) + ".json", "there is no such template");
-        found = (*entries).emplace(resource, Entry{std::string(resource)}).first;
+        found = Entries().emplace(resource, Entry{std::string(resource)}).first;
     }
     mEntry = &found->second;
 }
@@ -45,6 +50,14 @@ Prefab::Entry& Prefab::Loaded() const {
         mEntry->Preloads = std::move(builder.Preloads);
     }
     return *mEntry;
+}
+
+void Prefab::ForgetAll() {
+    for (auto& [resource, entry] : Entries()) {
+        entry.Root.reset();
+        entry.Preloads.clear();
+        entry.PreloadedInFrame = -1;
+    }
 }
 
 void ReadJson(const Json& json, Prefab& prefab, JsonReader& reader) {

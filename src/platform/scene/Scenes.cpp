@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/Assets.h"
+#include "platform/audio/Mixer.h"
 #include "platform/core/Faults.h"
 #include "platform/core/Immortal.h"
 #include "platform/scene/Lifecycle.h"
@@ -76,7 +77,13 @@ Operation LoadAsync(int buildIndex) {
 }
 
 Operation UnloadAsync(int buildIndex) {
-    return Request([buildIndex] { Close(FindRoot(buildIndex)); });
+    return Request([buildIndex] {
+        Close(FindRoot(buildIndex));
+        // What the scene needed is read again by the next that needs it, so that memory does not fill with every
+        // fighter and sound ever met.
+        Prefab::ForgetAll();
+        Mixer::Current().ReleaseIdle();
+    });
 }
 
 bool IsLoaded(int buildIndex) {

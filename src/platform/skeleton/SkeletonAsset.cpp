@@ -34,14 +34,15 @@ SkeletonData ReadSkeleton(const std::string& resource) {
 }  // namespace
 
 SkeletonAsset::SkeletonAsset(std::string_view resource) {
-    static std::map<std::string, Entry, std::less<>> loaded;
+    static std::map<std::string, std::weak_ptr<const Entry>, std::less<>> loaded;
     auto found = loaded.find(resource);
-    if (found == loaded.end()) {
-        Entry entry{ReadSkeleton(std::string(resource)), {}};
-        for (const PictureData& picture : entry.Data.Pictures) entry.Sprites.emplace_back(picture.Sprite).Preload();
-        found = loaded.emplace(resource, std::move(entry)).first;
-    }
-    mEntry = &found->second;
+    if (found == loaded.end()) found = loaded.emplace(resource, std::weak_ptr<const Entry>()).first;
+    mEntry = found->second.lock();
+    if (mEntry) return;
+    auto entry = std::make_shared<Entry>(ReadSkeleton(std::string(resource)), std::vector<Sprite>());
+    for (const PictureData& picture : entry->Data.Pictures) entry->Sprites.emplace_back(picture.Sprite).Preload();
+    found->second = entry;
+    mEntry = std::move(entry);
 }
 
 void SkeletonAsset::SetDecipher(Decipher decipher) {

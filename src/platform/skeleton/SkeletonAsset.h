@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "platform/Bytes.h"
@@ -10,7 +11,8 @@
 class Painter;
 
 /// Refers to a skeleton by its resource path, or to none. "<path>.skel" is the enciphered binary form and
-/// "<path>.skeleton" the text form. Each is read once in a run, and then kept.
+/// "<path>.skeleton" the text form. Each is read when something first refers to it, and is shared by all that refer to
+/// it until the last of them is gone.
 class SkeletonAsset {
 public:
     using Decipher = std::function<Bytes(ByteView)>;
@@ -31,7 +33,7 @@ public:
 private:
     struct Entry;
 
-    const Entry* mEntry = nullptr;
+    std::shared_ptr<const Entry> mEntry;
 };
 
 void ReadJson(const Json& json, SkeletonAsset& asset, JsonReader& reader);

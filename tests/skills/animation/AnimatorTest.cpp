@@ -135,15 +135,24 @@ TEST_F(AnimatorTest, ASnapshotKeepsThePoseAndPlaceAfterTheSkeletonIsGone) {
     EXPECT_EQ(pictureOf(*still), original);
 }
 
-TEST(SkeletonAssetTest, ASkeletonIsDecipheredOnceInARun) {
+TEST(SkeletonAssetTest, ASkeletonIsDecipheredOnceWhileAnythingHoldsIt) {
     int deciphered = 0;
     SkeletonAsset::SetDecipher([&](ByteView file) {
         ++deciphered;
         return EncDec::Decrypt(file, EncDec::SkeletonPassword());
     });
-    Kestrel().Instantiate();
+    const Handle<SceneObject> figure = Kestrel().Instantiate();
     SkeletonAsset("Skeletons/Fighters/Kestrel_1").Data();
     EXPECT_EQ(deciphered, 1);
+
+    Prefab::ForgetAll();
+    SkeletonAsset("Skeletons/Fighters/Kestrel_1").Data();
+    EXPECT_EQ(deciphered, 1) << "the figure still holds it";
+    figure->Destroy();
+    StepFrames();
+    const SkeletonAsset again("Skeletons/Fighters/Kestrel_1");
+    EXPECT_EQ(deciphered, 2);
+    EXPECT_GT(again.Data().Animations.size(), 0u);
 }
 
 TEST(SkeletonAssetTest, TextIsReadAsItStandsAndDamagedBytesNameTheirFile) {

@@ -122,7 +122,8 @@ const GalleryPage sFighters("fighters", [](Pilot& pilot) {
 const GalleryPage sAnimations("animations", [](Pilot& pilot) {
     constexpr int STILLS = 15;
     const auto roster = OpenRoster(pilot);
-    for (const AnimationData& animation : SkeletonAsset(roster.at("Kestrel").front()).Data().Animations) {
+    const SkeletonAsset kestrel(roster.at("Kestrel").front());
+    for (const AnimationData& animation : kestrel.Data().Animations) {
         const auto mentions = [&](const char* word) { return animation.Name.find(word) != std::string::npos; };
         const bool isArmed =
             mentions("blade") || mentions("slash") || mentions("pole") || mentions("thrust") || mentions("staff");
