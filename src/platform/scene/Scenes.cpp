@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include <malloc.h>
+
 #include "platform/Assets.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Faults.h"
@@ -83,6 +85,8 @@ Operation UnloadAsync(int buildIndex) {
         // fighter and sound ever met.
         Prefab::ForgetAll();
         Mixer::Current().ReleaseIdle();
+        // The heap keeps what was freed for the next allocations, and a battle frees much in scattered pieces.
+        malloc_trim(0);
     });
 }
 

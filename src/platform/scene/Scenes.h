@@ -23,7 +23,8 @@ void Load(int buildIndex);
 /// Opens a scene beside the others when the next frame begins, at any time scale.
 Operation LoadAsync(int buildIndex);
 /// Destroys a scene with all its objects when the next frame begins. If it was active, the first open scene is. Then
-/// every template that has been read is let go, with the sounds that are not playing.
+/// every template that has been read is let go, with the sounds that are not playing, and the heap gives back the
+/// memory that is free.
 Operation UnloadAsync(int buildIndex);
 bool IsLoaded(int buildIndex);
 /// Chooses the scene that new objects join.
