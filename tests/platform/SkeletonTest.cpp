@@ -132,6 +132,16 @@ TEST_F(SkeletonTest, TheBinaryFormKeepsEverythingAndNoDamageGetsPastItsReader) {
     const Bytes sound = WriteSkeletonBinary(Data);
     EXPECT_EQ(WriteSkeletonBinary(ReadSkeletonBinary(sound)), sound);
 
+    // A number that is not finite is refused wherever it stands: alone, or in a list of numbers.
+    ASSERT_FALSE(Data.Animations.at(0).Tracks.at(0).Values.empty());
+    for (const auto& spoil : std::initializer_list<std::function<void(SkeletonData&)>>{
+             [](SkeletonData& data) { data.Scale = INFINITY; },
+             [](SkeletonData& data) { data.Animations.at(0).Tracks.at(0).Values.back() = NAN; }}) {
+        SkeletonData spoilt = Data;
+        spoil(spoilt);
+        EXPECT_THROW(ReadSkeletonBinary(WriteSkeletonBinary(spoilt)), SkeletonError);
+    }
+
     for (std::size_t i = 0; i < sound.size(); ++i) {
         EXPECT_THROW(ReadSkeletonBinary(std::span(sound).first(i)), SkeletonError);
         for (const std::uint8_t flipped : {0x02, 0x80}) {

@@ -40,6 +40,7 @@ SkeletonAsset::SkeletonAsset(std::string_view resource) {
     mEntry = found->second.lock();
     if (mEntry) return;
     auto entry = std::make_shared<Entry>(ReadSkeleton(std::string(resource)), std::vector<Sprite>());
+    entry->Sprites.reserve(entry->Data.Pictures.size());
     for (const PictureData& picture : entry->Data.Pictures) entry->Sprites.emplace_back(picture.Sprite).Preload();
     found->second = entry;
     mEntry = std::move(entry);

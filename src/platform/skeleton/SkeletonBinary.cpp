@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include <boost/describe/class.hpp>
@@ -27,6 +28,9 @@ namespace {
 constexpr std::uint32_t SIGNATURE = 0x314B5342;  // "BSK1"
 constexpr int WORD_BYTES = 4;
 constexpr int BYTE_BITS = 8;
+
+template <class T>
+concept OneWord = std::is_arithmetic_v<T> && sizeof(T) == WORD_BYTES;
 
 template <class Record, class Visit>
 void ForEachMember(Record& record, Visit visit) {
@@ -91,7 +95,7 @@ public:
 
     void Read(float& value) {
         value = std::bit_cast<float>(Word());
-        if (!std::isfinite(value)) throw SkeletonError("the skeleton holds a number that is not finite");
+        RequireFinite(std::span(&value, 1));
     }
 
     void Read(Vec2& point) {
@@ -110,7 +114,28 @@ public:
         for (std::uint32_t left = Word(); left > 0; --left) Read(items.emplace_back());
     }
 
+    /// A list of numbers, which is most of a skeleton, is taken whole once its bytes are known to be there.
+    template <OneWord Number>
+    void Read(std::vector<Number>& numbers) {
+        const auto bytes = Take(std::size_t{Word()} * WORD_BYTES);
+        numbers.resize(bytes.size() / WORD_BYTES);
+        if constexpr (std::endian::native == std::endian::little) {
+            // An empty list has no storage to copy to, and `memcpy` must not be given none.
+            if (!bytes.empty()) std::memcpy(numbers.data(), bytes.data(), bytes.size());
+        } else {
+            BinaryReader words(bytes);
+            for (Number& number : numbers) number = std::bit_cast<Number>(words.Word());
+        }
+        if constexpr (std::is_floating_point_v<Number>) RequireFinite(numbers);
+    }
+
 private:
+    static void RequireFinite(std::span<const float> numbers) {
+        if (!std::ranges::all_of(numbers, [](float number) { return std::isfinite(number); })) {
+            throw SkeletonError("the skeleton holds a number that is not finite");
+        }
+    }
+
     std::span<const std::uint8_t> Take(std::size_t count) {
         if (count > mRest.size()) throw SkeletonError("the skeleton is cut short");
         const auto taken = mRest.first(count);

@@ -4,6 +4,8 @@
 #include <codecvt>
 #include <fstream>
 #include <locale>
+#include <mutex>
+#include <optional>
 
 #include "platform/Crypto.h"
 
@@ -26,7 +28,7 @@ std::string Hash(const std::string& bytes) {
     return std::string(AsText(Crypto::Sha1(AsBytes(bytes))));
 }
 
-Secret Derive(std::string_view password) {
+Secret DeriveAfresh(std::string_view password) {
     std::string base = std::string(password).append(SALT);
     for (int round = 1; round < ITERATION_COUNT; ++round) base = Hash(base);
 
@@ -35,6 +37,19 @@ Secret Derive(std::string_view password) {
     const std::string key = (Hash(base) + Hash("1" + base)).substr(0, Crypto::AES_KEY_SIZE);
     const std::string iv = key.substr(HALF, HALF) + Hash("2" + base).substr(0, HALF);
     return {{key.begin(), key.end()}, {iv.begin(), iv.end()}};
+}
+
+/// Working a secret out takes a hundred hashes, and every skeleton asks for the same one, so the last is kept.
+Secret Derive(std::string_view password) {
+    static std::mutex guard;
+    static std::string lastPassword;
+    static std::optional<Secret> last;
+    const std::lock_guard lock(guard);
+    if (!last || password != lastPassword) {
+        last = DeriveAfresh(password);
+        lastPassword = password;
+    }
+    return *last;
 }
 
 void Pump(std::istream& in, Crypto::AesStream& cipher, std::ostream& out) {
