@@ -1,6 +1,7 @@
 #include "platform/ui/Font.h"
 
 #include <map>
+#include <unordered_map>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -18,6 +19,24 @@ constexpr int GUTTER = 2;
 /// Letters are pictured at a ladder of sizes, so that a text that grows does not fill the page.
 constexpr float SIZE_STEP = 1.19f;
 constexpr float SMALLEST = 10, LARGEST = 200;
+
+struct GlyphKey {
+    Font Face;
+    char32_t Letter;
+    int Pixels;
+    int OutlineSubpixels;
+
+    bool operator==(const GlyphKey&) const = default;
+
+    struct Hash {
+        std::size_t operator()(const GlyphKey& key) const {
+            constexpr int LETTER_BITS = 21, PIXEL_BITS = 8;
+            const auto letterAndSize = std::uint64_t{key.Letter} | std::uint64_t(key.Pixels) << LETTER_BITS |
+                                       std::uint64_t(key.Face) << (LETTER_BITS + PIXEL_BITS);
+            return std::hash<std::uint64_t>()(letterAndSize ^ std::uint64_t(key.OutlineSubpixels) << 32);
+        }
+    };
+};
 /// FreeType counts in 64ths of a pixel.
 constexpr float SUBPIXELS = 64;
 
@@ -134,7 +153,8 @@ private:
     FT_Stroker mStroker = nullptr;
     std::map<Font, Face> mFaces;
     std::map<std::pair<Font, char32_t>, Vec2> mMeasures;
-    std::map<std::tuple<Font, char32_t, int, int>, Glyph> mGlyphs;
+    /// Looked up for every letter of every label in every frame, so hashed.
+    std::unordered_map<GlyphKey, Glyph, GlyphKey::Hash> mGlyphs;
     std::vector<Shelf> mShelves;
     bool mIsFull = false;
 };
