@@ -20,6 +20,7 @@ constexpr int GUTTER = 2;
 constexpr float SIZE_STEP = 1.19f;
 constexpr float SMALLEST = 10, LARGEST = 200;
 
+/// A letter as pictured on the page: at one rung of the size ladder, with or without an outline.
 struct GlyphKey {
     Font Face;
     char32_t Letter;
@@ -30,6 +31,7 @@ struct GlyphKey {
 
     struct Hash {
         std::size_t operator()(const GlyphKey& key) const {
+            // Letters end below 2^21 and sizes at the top of the ladder, below 2^8.
             constexpr int LETTER_BITS = 21, PIXEL_BITS = 8;
             const auto letterAndSize = std::uint64_t{key.Letter} | std::uint64_t(key.Pixels) << LETTER_BITS |
                                        std::uint64_t(key.Face) << (LETTER_BITS + PIXEL_BITS);
@@ -37,6 +39,7 @@ struct GlyphKey {
         }
     };
 };
+
 /// FreeType counts in 64ths of a pixel.
 constexpr float SUBPIXELS = 64;
 
