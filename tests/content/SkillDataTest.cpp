@@ -122,6 +122,9 @@ void ExpectFieldsThatItsClassCanUse(const SceneObject& skill) {
     if (const auto globe = skill.Get<EnergyGlobeControl>()) {
         EXPECT_GE(globe->MoveData.size(), 2);
     }
+    if (skill.Get<BeamSkill>()) {
+        EXPECT_EQ(skill.Tag, "KI_BEAM") << "other skills would not know it for a beam";
+    }
     if (const auto beam = skill.Get<KamehaNew>()) {
         EXPECT_EQ(beam->midPoint->LocalScale().x, 1);
     }

@@ -13,6 +13,7 @@ using enum StateID;
 namespace {
 
 constexpr int FIGHTER_COUNT = 30;
+constexpr int KESTREL = 0, TOCSIN = 7, YSOLDE = 18;
 
 using Move = std::unique_ptr<BasicState> BaseCharacter::*;
 
@@ -194,7 +195,6 @@ INSTANTIATE_TEST_SUITE_P(Authored, EverySkill, testing::ValuesIn(AuthoredSkills(
 using Grinding = BattleFixture;
 
 TEST_F(Grinding, ABurstWithoutItsBigHitLeavesTheEndOfTheMoveToItsState) {
-    constexpr int TOCSIN = 7;
     StartFight({.Player = {TOCSIN, 0, 2}});
     CalmEnemies();
     BaseCharacter& caster = PlayerFighter();
@@ -237,3 +237,40 @@ TEST_F(Grinding, CountsEachVictimApartAndSpacesItsSmallHitsInGameTime) {
     EXPECT_FALSE(grind.IsSpent(second, LIMIT));
     EXPECT_TRUE(grind.TakeSmallHit(second, LIMIT));
 }
+
+struct Grinder {
+    const char* Name;
+    int Fighter;
+    int SmallHits;
+};
+
+class GrindingSkill : public BattleFixture, public testing::WithParamInterface<Grinder> {};
+
+// The two records are made unlike, so that each drop of health tells which of them landed.
+TEST_P(GrindingSkill, GivesItsSmallHitsAndThenTheBigOne) {
+    StartFight({.Player = {GetParam().Fighter, 0, 2}});
+    CalmEnemies();
+    Place(-40, 40);
+    BaseCharacter &caster = PlayerFighter(), &victim = EnemyFighter();
+    constexpr int SMALL = 10, BIG = 1000, STURDY = 100000;
+    caster.GetHitData(HitDataIndexName::ULTIMATE_MOVE_1)->dame = SMALL;
+    caster.GetHitData(HitDataIndexName::ULTIMATE_MOVE_0)->dame = BIG;
+    victim.SetHP(STURDY);
+
+    std::string hits;
+    int health = victim.HP();
+    caster.ChangeState(*caster.ultimateSkillState);
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            if (victim.HP() < health) hits += health - victim.HP() < BIG / 2 ? 's' : 'B';
+            health = victim.HP();
+            return caster.stateID() == IdleStateID;
+        },
+        5));
+    EXPECT_EQ(hits, std::string(GetParam().SmallHits, 's') + 'B');
+}
+
+INSTANTIATE_TEST_SUITE_P(Authored, GrindingSkill,
+                         testing::Values(Grinder{"Beam", KESTREL, 5}, Grinder{"BeamThatCannotClash", YSOLDE, 4},
+                                         Grinder{"Burst", TOCSIN, 2}),
+                         [](const auto& test) { return std::string(test.param.Name); });

@@ -108,7 +108,12 @@ void UltraInstictControl::OnAnimComplete(int step) {
     if (step != TURN) return;
     ReleaseVictim();
     owner->audioHandle->PlaySound(SoundIndex::FINAL_SKILL_LAUNCH);
-    Keep(&SpawnProjectile(KameSkillData)->Object());
+    mKameSkill = SpawnProjectile(KameSkillData);
+    Keep(&mKameSkill->Object());
+}
+
+void UltraInstictControl::OwnerPushSpeed(float speed) {
+    if (mKameSkill) mKameSkill->OwnerPushSpeed(speed);
 }
 
 void UltraInstictControl::OnLateFrame() {

@@ -59,6 +59,9 @@ public:
     std::string CustomHurtAnimation;
 
     void StartSkill(BaseCharacter& caster) override;
+    /// The ultimate's taps and its wait in a clash concern the beam that the move ends with.
+    void OwnerPushSpeed(float speed) override;
+    bool IsClashUndecided() const override { return mKameSkill && mKameSkill->IsClashUndecided(); }
 
 private:
     void OnAnimBegin(int step) override;
@@ -72,6 +75,7 @@ private:
     std::vector<Handle<SpriteRenderer>> mUltraWhiteEffects;
     float mUltraWhiteEffectTime = 0;
     Handle<BaseCharacter> mHitCharacter;
+    Handle<BaseSkill> mKameSkill;
 };
 BOOST_DESCRIBE_STRUCT(UltraInstictControl, (PlaylistControl),
                       (HitEffect, KameSkillData, WhiteEffectTime, CustomHurtAnimation))
