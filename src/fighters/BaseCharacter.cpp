@@ -98,11 +98,17 @@ bool BaseCharacter::PowerUpLevel() {
         SetAnimatorsPlaying(true);
     }
     BattleInfo->TotalMaxKi = std::max(maxKI(), level.maxKI);
-    _maxHP = level.maxHP;
-    SetHP(_hp + level.maxHP - previousPowerData().maxHP);
+    // The health that a fighter has lost stays lost.
+    const int gained = LevelMaxHP(level) - LevelMaxHP(previousPowerData());
+    _maxHP = LevelMaxHP(level);
+    SetHP(_hp + gained);
     LoadStateData();
     audioHandle->LoadAudio(level.soundData);
     return true;
+}
+
+int BaseCharacter::LevelMaxHP(const CharacterInfo& level) const {
+    return RoundToInt(static_cast<float>(level.maxHP) * _levelHPScale);
 }
 
 void BaseCharacter::ScaleMaxHP(float factor) {

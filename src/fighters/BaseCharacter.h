@@ -161,11 +161,14 @@ protected:
     void LowerSortingOrder(int amount);
 
     int _maxHP = 0;
+    /// A factor on the health of every level, which a power-up keeps. The HP booster has a rule of its own.
+    float _levelHPScale = 1;
     float _damageMultiplier = 1;
 
 private:
     void OnFrame() override;
     void LoadStateData();
+    int LevelMaxHP(const CharacterInfo& level) const;
     void SetAnimatorsPlaying(bool playing);
     template <class Name>
     void PlayOnAllAnimators(Name name, bool loop, bool force);

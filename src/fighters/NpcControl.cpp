@@ -50,10 +50,12 @@ void NpcControl::LoadLevelPower() {
     const GameMode mode = GameData::I().CurrentGameMode();
     if (mode == GameMode::STORY) {
         _damageMultiplier = StoryModeMenu::CurrentMission->DamageScale;
-        ScaleMaxHP(StoryModeMenu::CurrentMission->HPScale);
+        _levelHPScale = StoryModeMenu::CurrentMission->HPScale;
+        ScaleMaxHP(_levelHPScale);
     } else if (mode != GameMode::TRAINING && GameData::I().GetMatchCount() <= 1) {
         _damageMultiplier = FIRST_MATCH_DAMAGE;
-        ScaleMaxHP(FIRST_MATCH_HP);
+        _levelHPScale = FIRST_MATCH_HP;
+        ScaleMaxHP(_levelHPScale);
     }
 }
 

@@ -158,3 +158,25 @@ TEST_P(Combo, MashingLandsAllFourBlowsWithoutAGapFromEitherSide) {
 
 // One fighter of each set of blows, and the smallest and the largest.
 INSTANTIATE_TEST_SUITE_P(Sets, Combo, testing::Values(0, 1, 2, 3, 4, 6, 5, 9, 16, 29));
+
+TEST_F(Moves, AFighterOnTheBenchHearsNoControlButKeepsItsLastUltimateAndAssist) {
+    Controller& bench = *Battle().PlayerInfo.CharacterList.at(1)->inputCtr;
+    bench.moveX = bench.moveY = 1;
+    for (bool* flag : {&bench.attack, &bench.charge, &bench.blockPress, &bench.blockHold, &bench.ki, &bench.teleport,
+                       &bench.ultimate, &bench.assist_ultimate, &bench.screenTab}) {
+        *flag = true;
+    }
+    // The player attacks and charges with the fighter on the field.
+    Input::KeyDown("J");
+    Input::KeyDown("L");
+    StepFrames();
+    Input::KeyUp("J");
+    Input::KeyUp("L");
+    EXPECT_FALSE(bench.IsMoving());
+    EXPECT_THAT((std::array{bench.attack, bench.charge, bench.blockPress, bench.blockHold, bench.ki, bench.teleport,
+                            bench.screenTab}),
+                testing::Each(false));
+    EXPECT_TRUE(bench.ultimate);
+    EXPECT_TRUE(bench.assist_ultimate);
+    EXPECT_TRUE(PlayerFighter().inputCtr->charge);
+}
