@@ -31,6 +31,8 @@ bool PlayerControl::PowerUpLevel() {
     if (GameData::I().IsBoosterEnabled(BoosterType::HP)) {
         const auto gained = static_cast<float>(_maxHP - previousPowerData().maxHP);
         _maxHP = RoundToInt(static_cast<float>(_maxHP) * HP_BOOST + gained * (HP_BOOST - 1));
+        // The health stays as it is; only the bar must now measure it against the higher cap.
+        SetHP(HP());
     }
     return true;
 }

@@ -54,11 +54,15 @@ TEST_P(PowerUp, KeepsTheScaleOfAFightersHealth) {
     BaseCharacter& onField = *test.Side().CharacterList.at(0);
     BaseCharacter& bench = *test.Side().CharacterList.at(1);
     bench.SetHP(test.HurtBefore);
+    float shown = -1;
+    test.Side().UpdateHP = [&shown](float fill) { shown = fill; };
     for (BaseCharacter* fighter : {&onField, &bench}) {
         EXPECT_EQ(fighter->maxHP(), test.MaxBefore);
         ASSERT_TRUE(fighter->PowerUpLevel());
         EXPECT_EQ(fighter->maxHP(), test.MaxAfter);
     }
+    // The side's bar shows the fighter on the field against its new cap.
+    EXPECT_FLOAT_EQ(shown, static_cast<float>(test.FullAfter) / static_cast<float>(test.MaxAfter));
     EXPECT_EQ(onField.HP(), test.FullAfter);
     EXPECT_EQ(bench.HP(), test.HurtAfter);
 }
