@@ -3,6 +3,7 @@
 // The interface toolkit. Rectangles and anchors are part of every `SceneObject`.
 
 #include "platform/Scene.h"
+#include "platform/input/ArrowKeys.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -6,6 +6,7 @@
 #include "foundation/data/GameData.h"
 #include "foundation/data/GlobalInfo.h"
 #include "foundation/framework/CanvasManager.h"
+#include "menus/popups/MessagePopup.h"
 
 REGISTER_COMPONENT(PausePopup)
 REGISTER_COMPONENT(ControlPopup)
@@ -35,7 +36,9 @@ void PausePopup::Exit() {
     AudioManager::PlaySound(MenuSoundIndex::CLICK);
     if (BattleExit::IsFirstBattle() || GameData::I().CurrentGameMode() != GameMode::TOURNAMENT) return Leave();
     CanvasManager::Push(GlobalInfo::UIPopupMessage, {"Quit Tournament", "You will lose if you quit now. Are you sure?",
-                                                     nullptr, [this] { Leave(); }});
+                                                     nullptr, [this] { Leave(); }})
+        .As<MessagePopup>()
+        ->PutMainKeyOnNo();
 }
 
 void PausePopup::Leave() {

@@ -4,6 +4,7 @@
 #include "foundation/data/GlobalInfo.h"
 #include "foundation/framework/CanvasManager.h"
 #include "menus/MenuButtons.h"
+#include "menus/popups/MessagePopup.h"
 #include "menus/tournament/TournamentManager.h"
 #include "services/ads/AdsManager.h"
 
@@ -45,6 +46,7 @@ void GameModeMenu::OnSelectMode(GameMode newMode) {
         ModeButtonImageOn.at(index)->Object().SetActive(mode == newMode);
     }
     mCurrentGameMode = newMode;
+    if (Arrows) Arrows->Focus(ModeButton.at(mModeUIIndex.at(newMode)), ModeButton);
     OnSelectDifficult(mCurrentDifficult.at(IndexOf(newMode)));
     ModeName->Text = EnumName(newMode) + " MODE";
     ModeDescription->Text = GlobalInfo::GetConfigGameMode(newMode).Description;
@@ -75,7 +77,9 @@ void GameModeMenu::OnDifficultClicked() {
         CanvasManager::Push(
             GlobalInfo::UIPopupMessage,
             {"Quit Tournament", "You have to quit Tournament to change difficulty. Are you sure you want to do it?",
-             nullptr, [] { TournamentManager::I().ClaimReward(nullptr); }});
+             nullptr, [] { TournamentManager::I().ClaimReward(nullptr); }})
+            .As<MessagePopup>()
+            ->PutMainKeyOnNo();
         return;
     }
     const int next = IndexOf(mCurrentDifficult.at(IndexOf(mCurrentGameMode))) + 1;

@@ -15,6 +15,8 @@ public:
     /// Its parent is the row of the reward.
     Handle<Label> ModeRewardText;
     Handle<Image> ModeRewardImage;
+    /// Step from the chosen mode's card to its neighbours.
+    Handle<ArrowKeys> Arrows;
 
     void Init(const MenuParams& initParams) override;
     void HandleSafeChoice() override { BackButton->Click(); }
@@ -35,4 +37,5 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(GameModeMenu, (BaseUIMenu),
                       (ModeButton, ModeButtonImageOff, ModeButtonImageOn, ModeButtonText, DifficultButton, BackButton,
-                       NextButton, DifficultButtonText, ModeName, ModeDescription, ModeRewardText, ModeRewardImage))
+                       NextButton, DifficultButtonText, ModeName, ModeDescription, ModeRewardText, ModeRewardImage,
+                       Arrows))

@@ -49,6 +49,13 @@ void MessagePopup::Init(const MenuParams& initParams) {
     ButtonOk->Object().SetActive(!isQuestion);
     ButtonNo->Object().SetActive(isQuestion);
     ButtonYes->Object().SetActive(isQuestion);
+    if (NoKey) NoKey->SetActive(false);
+    if (YesKey) YesKey->SetActive(true);
+}
+
+void MessagePopup::PutMainKeyOnNo() {
+    NoKey->SetActive(true);
+    YesKey->SetActive(false);
 }
 
 void FighterMessagePopup::Init(const MenuParams& initParams) {

@@ -33,13 +33,18 @@ BOOST_DESCRIBE_STRUCT(QuestionPopup, (BaseUIMenu), (PopupTitleText, ContentText,
 class MessagePopup : public QuestionPopup {
 public:
     Handle<Button> ButtonOk;
+    /// Where the main key answers a question: on "Yes", unless the caller puts it on "No".
+    Handle<SceneObject> NoKey, YesKey;
 
     void Init(const MenuParams& initParams) override;
+    /// For a question whose "Yes" gives up what the player has won: the main key answers "No" instead, so that a key
+    /// pressed in haste loses nothing. Each push begins with it on "Yes".
+    void PutMainKeyOnNo();
 
 private:
     void OnWake() override;
 };
-BOOST_DESCRIBE_STRUCT(MessagePopup, (QuestionPopup), (ButtonOk))
+BOOST_DESCRIBE_STRUCT(MessagePopup, (QuestionPopup), (ButtonOk, NoKey, YesKey))
 
 /// A `MessagePopup` with a portrait, which the caller sets after the push.
 class FighterMessagePopup final : public MessagePopup {

@@ -229,6 +229,13 @@ void ChooseFighterMenu::UpdateAll() {
     UpdateTeam();
     UpdateSelectButton();
     UpdateUIBooster();
+    PlaceArrows();
+}
+
+void ChooseFighterMenu::PlaceArrows() const {
+    if (!Arrows) return;
+    const auto buttons = mTiles | std::views::transform([](const auto& tile) { return tile->AvatarBG; });
+    Arrows->Focus(TileOf(Focused().id).AvatarBG, std::vector(buttons.begin(), buttons.end()));
 }
 
 void ChooseFighterMenu::SortUI() {

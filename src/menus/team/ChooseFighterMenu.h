@@ -35,6 +35,8 @@ public:
     std::vector<Handle<Button>> BoosterUseButton;
     /// For developers: it is destroyed at once.
     Handle<Button> CheatButton;
+    /// Step the focus from tile to tile.
+    Handle<ArrowKeys> Arrows;
 
     void Init(const MenuParams& initParams) override;
     void HandleSafeChoice() override { BackButton->Click(); }
@@ -68,6 +70,7 @@ private:
     void UpdateSelectButton() const;
     void UpdateBuyButton() const;
     void UpdateUIBooster() const;
+    void PlaceArrows() const;
     Routine CRTrialCountdown();
 
     /// The picks before `mCurrentIndex` are confirmed, and the one at it has the focus.
@@ -84,4 +87,4 @@ BOOST_DESCRIBE_STRUCT(ChooseFighterMenu, (BaseUIMenu, FighterStats),
                        BuyButton, PriceText, HideCharacterFilter, P1, BigAvatar, NameText,
                        BGSelectedCharacterSmallAvatar, SelectedCharacterSmallAvatar, BorderNormalColor,
                        BorderSelectedColor, BorderLockedColor, BoosterRemainText, BoosterButtonText, BoosterUseButton,
-                       CheatButton))
+                       CheatButton, Arrows))

@@ -10,6 +10,20 @@ namespace {
 
 std::vector<Handle<KeyBinding>> sRunning;
 
+/// The part of the control that no mask around it cuts off, as a finger would find it in a scrolled list; empty when
+/// nothing of it shows.
+std::optional<Rect> VisiblePart(const SceneObject& control) {
+    Rect part = control.WorldRect();
+    for (Handle<SceneObject> outer = control.Parent(); outer; outer = outer->Parent()) {
+        const Handle<Mask> mask = outer->Get<Mask>();
+        if (!mask || !mask->IsRunning()) continue;
+        const Rect window = outer->WorldRect();
+        part = {glm::max(part.Min, window.Min), glm::min(part.Max, window.Max)};
+        if (part.Width() <= 0 || part.Height() <= 0) return std::nullopt;
+    }
+    return part;
+}
+
 }  // namespace
 
 void KeyBinding::OnKeyDown(std::string_view key, std::span<const std::string> held) {
@@ -27,8 +41,9 @@ void KeyBinding::OnKeyUp(std::span<const std::string> held, bool mayClick) {
 bool KeyBinding::TryPress() {
     static std::int64_t lastId = 0;
     const Handle<SceneObject> control = Object().Parent();
-    mControl = control->WorldRect();
-    if (Press::ReceiverAt(mControl.Centre()) != control) return false;
+    const std::optional<Rect> part = VisiblePart(*control);
+    if (!part || Press::ReceiverAt(part->Centre()) != control) return false;
+    mControl = *part;
 
     Press press(--lastId, mControl.Centre());
     if (IsRunning()) {
