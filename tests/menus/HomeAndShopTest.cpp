@@ -195,6 +195,28 @@ TEST_F(Menus, ThePackOfferSkipsWhatIsOwned) {
     EXPECT_FALSE(Find("Next"));
 }
 
+TEST_F(Menus, AnOfferOfAPackThatIsOwnedReadsOwnedAndSellsNothing) {
+    using enum SpecialPackPopup::eSpecialPackType;
+    Boot();
+    const struct {
+        const char* Pack;
+        const char* Popup;
+        MenuParams Params;
+    } offers[] = {{GameIAP::StarterPack, GlobalInfo::UIPopupIAPPack, {GameIAP::StarterPack}},
+                  {GameIAP::x2GoldPack, GlobalInfo::UIPopupSpecialPack, {x2Gold}},
+                  {GameIAP::x2DiamondPack, GlobalInfo::UIPopupSpecialPack, {x2Diamond}}};
+    for (const auto& offer : offers) {
+        GameIAP::I().PurchaseItem(offer.Pack, nullptr, "test");
+        Tap("StoreDialog/Panel/Buttons/Yes");
+        Open(offer.Popup, offer.Params);
+        EXPECT_EQ(TextAt("Panel/Buy"), "OWNED") << offer.Pack;
+        Tap("Panel/Buy");
+        EXPECT_FALSE(Find("StoreDialog")) << offer.Pack;
+        PressBack();
+    }
+    EXPECT_EQ(GameData::I().GetPurchaseTime(GameIAP::StarterPack), 1);
+}
+
 TEST_F(Menus, WithEveryPackOwnedTheFirstPurchaseOfferLeavesOneHomeScreen) {
     Boot();
     StepSeconds(4);

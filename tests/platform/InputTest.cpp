@@ -184,3 +184,74 @@ TEST_F(Fingers, TheWheelScrollsAListWhichSpringsBackFromEitherEnd) {
     Tap(At("List"));
     EXPECT_EQ(Clicks(), "Row5");
 }
+
+TEST_F(Fingers, TheRestOfAQuickBurstReachesOnlyWhatItsFirstClickReached) {
+    // A card, under a dialog whose button closes it; the card opens the dialog again.
+    const auto control = [](const char* name) {
+        return fmt::format(R"({{"name": "{}", "size": 250, "position": [0, -300], "components": {{"Button": {{}}}},
+            "children": [{{"name": "Key", "components": {{"KeyBinding": {{"Keys": [{{"Key": "B"}}]}}}}}}]}})",
+                           name);
+    };
+    const Handle<SceneObject> card = Spawn(control("Card"), mCanvas);
+    const Handle<SceneObject> dialog =
+        Spawn(R"({"name": "Dialog", "anchor": "fill", "components": {"Image": {"BlocksInput": true}}, "children": [)" +
+                  control("Buy") + "]}",
+              mCanvas);
+    const Handle<SceneObject> buy = dialog->Find("Buy");
+    for (const Handle<SceneObject>& button : {card, buy}) {
+        button->Get<Button>()->Clicked.Subscribe(button.Get(), [&dialog, button] {
+            Probe::Note(button->Name);
+            dialog->SetActive(button->Name == "Card");
+        });
+    }
+    StepFrames();
+    const auto clicks = [](Vec2 point, int count) {
+        for (int i = 0; i < count; ++i) {
+            Input::FingerDown(0, point);
+            StepFrames();
+            Input::FingerUp(0, point);
+            StepFrames();
+        }
+        return Clicks();
+    };
+    const auto pause = [] { StepSeconds(0.4); };
+
+    EXPECT_EQ(clicks(At("Dialog/Buy"), 3), "Buy");
+    pause();
+    EXPECT_EQ(clicks(At("Card"), 2), "Card") << "a dialog that opened under the burst";
+    pause();
+    EXPECT_EQ(clicks(At("Dialog/Buy"), 1), "Buy");
+    pause();
+    EXPECT_EQ(clicks(At("Card"), 1), "Card") << "a deliberate tap after the dialog has gone";
+    pause();
+    EXPECT_EQ(clicks(At("Dialog/Buy"), 1), "Buy");
+    EXPECT_EQ(clicks(At("Ok"), 3), "Ok Ok Ok") << "elsewhere at once, and on what stays";
+
+    pause();
+    for (int press = 0; press < 3; ++press) {
+        Input::KeyDown("B");
+        StepFrames();
+        Input::KeyUp("B");
+        StepFrames();
+    }
+    EXPECT_EQ(Clicks(), "Card") << "a key";
+    pause();
+    Type("B");
+    EXPECT_EQ(Clicks(), "Buy");
+}
+
+TEST_F(Fingers, AQuickRunOfAKeyFollowsItsBindingFromControlToControl) {
+    // As the arrow keys do, the binding moves on to the next control once its control is clicked; here a frame later.
+    const Handle<SceneObject> step =
+        Spawn(R"({"name": "Step", "components": {"KeyBinding": {"Keys": [{"Key": "Down"}]}}})",
+              mCanvas->Find("List/Rows/Row1"));
+    StepFrames();
+    for (int row = 1; row <= 3; ++row) {
+        Input::KeyDown("Down");
+        StepFrames();
+        Input::KeyUp("Down");
+        StepFrames();
+        step->SetParent(mCanvas->Find(fmt::format("List/Rows/Row{}", row % 2 + 1)), Keep::Local);
+    }
+    EXPECT_EQ(Clicks(), "Row1 Row2 Row1");
+}

@@ -1,4 +1,6 @@
 #include "foundation/data/GameData.h"
+#include "foundation/data/GlobalInfo.h"
+#include "platform/Input.h"
 #include "services/ads/AdsManager.h"
 #include "services/iap/GameIAP.h"
 #include "support/GameFixture.h"
@@ -59,6 +61,47 @@ TEST_F(Purchases, PacksBecomeOwnedThroughTheirLinesAndAreThenNotReportedAgain) {
     Buy(GameIAP::x2DiamondPack);
     EXPECT_EQ(RewardData(RewardType::DIAMOND, 5).CurrentAmount(), 10);
     EXPECT_EQ(RewardData(RewardType::ZENIE, 5).CurrentAmount(), 5);
+}
+
+TEST_F(Purchases, ATripleClickOnBuyBuysOnePack) {
+    Boot();
+    CanvasManager::Push(GlobalInfo::UIPopupDiamondIAP);
+    Tap("Pack1/Buy");
+    const Handle<SceneObject> dialogBuy = Find("StoreDialog/Panel/Buttons/Yes");
+    ASSERT_TRUE(dialogBuy);
+    const Vec2 buy = dialogBuy->WorldRect().Centre();
+    for (int click = 0; click < 3; ++click) {
+        Input::FingerDown(0, buy);
+        StepFrames();
+        Input::FingerUp(0, buy);
+        StepFrames();
+    }
+    StepSeconds(1);
+    EXPECT_FALSE(Find("StoreDialog"));
+    EXPECT_EQ(GameData::I().GetHardCurrency(), 3 * 50 + 100);
+    EXPECT_EQ(GameData::I().GetPurchaseTime("com.dralvenk.diamondpack3"), 0);
+    EXPECT_THAT(Events(), Contains(StartsWith("IAP_BOUGHT")).Times(1));
+}
+
+TEST_F(Purchases, EnterPressedQuicklyLeadsOnlyAsFarAsTheStoreAndThenBuysOnce) {
+    Boot();
+    CanvasManager::Push(GlobalInfo::UIPopupIAPPack, {GameIAP::StarterPack});
+    const auto pressEnter = [] {
+        StepSeconds(0.5);
+        for (int press = 0; press < 6; ++press) {
+            Input::KeyDown("Return");
+            StepFrames();
+            Input::KeyUp("Return");
+            StepFrames();
+        }
+        StepSeconds(1);
+    };
+    pressEnter();
+    EXPECT_TRUE(Find("StoreDialog"));
+    pressEnter();
+    EXPECT_FALSE(Find("StoreDialog"));
+    EXPECT_EQ(GameData::I().GetPurchaseTime(GameIAP::StarterPack), 1);
+    EXPECT_THAT(Events(), Contains(StartsWith("IAP_CLICKED")).Times(1));
 }
 
 TEST_F(Purchases, NothingIsGrantedWithoutASaleAndALateSaleIsGrantedOnce) {

@@ -58,8 +58,11 @@ void GameFixture::Tap(std::string_view path) {
     StepFrames();
     const Handle<SceneObject> object = Find(path);
     ASSERT_TRUE(object) << "there is no " << path << " on " << TopScreen();
-    Input::FingerDown(0, object->WorldRect().Centre());
-    Input::FingerUp(0, object->WorldRect().Centre());
+    const Vec2 point = object->WorldRect().Centre();
+    // Sooner, a tap would count as the second click of a double click.
+    ASSERT_TRUE(StepUntil([&] { return !Input::IsInBurst(point); }, 1));
+    Input::FingerDown(0, point);
+    Input::FingerUp(0, point);
     StepFrames(FRAMES_FOR_AN_ANSWER);
 }
 

@@ -33,7 +33,8 @@ protected:
     /// The active object at a path below the screen on top or the services' canvas, such as "Buttons/Yes". The path
     /// may begin at any depth. Null if there is none.
     static Handle<SceneObject> Find(std::string_view path);
-    /// Touches that object's middle with a finger, and lets the answers of the services arrive.
+    /// Touches that object's middle with a finger, once a player could tell it from the last tap, and lets the answers
+    /// of the services arrive.
     static void Tap(std::string_view path);
     static void PressBack();
     /// Sits through the rewarded clip that is open, and closes it.

@@ -109,9 +109,10 @@ Vec2 Pilot::Reach(std::string_view selector) {
             if (!object) return false;
             const Handle<ScrollView> view = object->GetInParents<ScrollView>();
             if (view && !IsReachable(*object)) view->CentreOn(*object);
-            // A player does not aim at a thing that is still sliding into place.
+            // A player does not aim at a thing that is still sliding into place, nor taps again before seeing what the
+            // last tap did.
             const std::optional<Vec2> before = std::exchange(point, object->WorldRect().Centre());
-            return IsReachable(*object) && before && glm::distance(*before, *point) < 1;
+            return IsReachable(*object) && before && glm::distance(*before, *point) < 1 && !Input::IsInBurst(*point);
         },
         fmt::format("\"{}\" to come within a finger's reach", selector));
     return *point;
@@ -128,6 +129,7 @@ void Pilot::Tap(std::string_view selector) {
 }
 
 void Pilot::TapAt(Vec2 point) {
+    WaitUntil([&] { return !Input::IsInBurst(point); }, "the last tap to have been seen");
     Input::FingerDown(TAP_FINGER, point);
     Step(TAP_FRAMES);
     Input::FingerUp(TAP_FINGER, point);
@@ -135,6 +137,7 @@ void Pilot::TapAt(Vec2 point) {
 }
 
 void Pilot::HoldKey(const std::string& key, double seconds) {
+    WaitUntil([&] { return !Input::IsInBurst(key); }, "the last press of the key to have been seen");
     Input::KeyDown(key);
     Wait(seconds);
     Input::KeyUp(key);

@@ -104,6 +104,8 @@ void MainMenu::Init(const MenuParams& /*initParams*/) {
     DoubleGoldButton->Object().SetActive(offerGold);
     DoubleDiamondButton->Object().SetActive(!offerGold);
     UpdateSpecialPack();
+    // A pack may have been bought on another screen, while this one heard nothing.
+    UpdatePromoPackVisibility();
     AdsManager::I().HideBanner();
     if (mVisitCount++ % VISITS_PER_SUGGESTION == 0 && GameData::I().LastSelectFighter()[0] >= 0) SuggestPack();
     UpdatePromoBonus();

@@ -46,9 +46,7 @@ void IAPStoreItem::UpdatePrice() {
         if (!GameIAP::I().FirstPurchaseBonus()) Object().SetActive(false);
         return;
     }
-    const bool isOwned = GameIAP::I().IsPackOwned(PackName);
-    SetUsable(*PackButton, !isOwned);
-    PackPrice->Text = isOwned ? "OWNED" : PackOf(PackName).DisplayPrice;
+    ShowPriceOrOwned(*PackButton, *PackPrice, PackName);
 }
 
 void IAPStoreItem::UpdateDiscount() const {

@@ -94,7 +94,7 @@ void IAPPackPopup::Cycle(int step) {
 void IAPPackPopup::ShowPack() const {
     const PackageInfo& pack = PackOf(mPackName);
     TitleText->Text = pack.Title;
-    PriceText->Text = pack.DisplayPrice;
+    ShowPriceOrOwned(*ButtonBuy, *PriceText, mPackName);
     DescriptionText->Text = pack.Description;
     PackImage->Picture = pack.Icon;
 
@@ -123,7 +123,7 @@ void SpecialPackPopup::Init(const MenuParams& initParams) {
     ShowOnly(PromoImage, type);
     PromoTitle->Text = pack.Title;
     PromoText->Text = pack.Text;
-    PriceText->Text = PackOf(mPackName).DisplayPrice;
+    ShowPriceOrOwned(*BuyButton, *PriceText, mPackName);
 }
 
 void FirstPurchasePopup::OnWake() {

@@ -1,7 +1,10 @@
 #include "platform/Input.h"
 
+#include <limits>
 #include <map>
+#include <set>
 
+#include "platform/Time.h"
 #include "platform/core/Faults.h"
 #include "platform/input/KeyBinding.h"
 
@@ -9,6 +12,15 @@ namespace Input {
 namespace {
 
 constexpr int DEFAULT_DRAG_THRESHOLD = 10;
+/// How near to a click a touch must be to carry on its burst: within a fingertip's wobble.
+constexpr float BURST_REACH = 80;
+
+/// A click, and the touches that quickly followed it at the same place.
+struct Burst {
+    Handle<SceneObject> Receiver;
+    Vec2 Position;
+    double LiftedAt = -std::numeric_limits<double>::infinity();
+};
 
 std::vector<std::function<void()>> sQueued;
 std::map<std::int64_t, Press> sFingers;
@@ -18,9 +30,20 @@ int sBackKeyTakers = 0;
 bool sIsBackPressSpent = false;
 bool sIsKeyboardInUse = false;
 int sDragThreshold = DEFAULT_DRAG_THRESHOLD;
+Burst sBurst;
+/// The fingers that touched down in a burst where it no longer reaches what it began on. They reach nothing.
+std::set<std::int64_t> sSwallowed;
 
 void Lift(std::int64_t id, bool mayClick) {
-    if (auto finger = sFingers.extract(id)) finger.mapped().Release(mayClick);
+    if (sSwallowed.erase(id) > 0) {
+        sBurst.LiftedAt = Time::UnscaledNow();
+        return;
+    }
+    auto finger = sFingers.extract(id);
+    if (finger && finger.mapped().Release(mayClick)) {
+        const Press& press = finger.mapped();
+        sBurst = {press.Receiver(), press.Position(), Time::UnscaledNow()};
+    }
 }
 
 }  // namespace
@@ -28,6 +51,13 @@ void Lift(std::int64_t id, bool mayClick) {
 void FingerDown(std::int64_t id, Vec2 position) {
     sQueued.push_back([=] {
         Lift(id, false);
+        if (IsInBurst(position)) {
+            sSwallowed.insert(id);
+            return;
+        }
+        // Anything else that the player presses ends a quick run of clicks.
+        sBurst = {};
+        KeyBinding::EndBurst();
         sFingers.try_emplace(id, id, position);
     });
 }
@@ -52,6 +82,7 @@ void Wheel(Vec2 position, float notches) {
 void KeyDown(std::string key) {
     sQueued.push_back([key = std::move(key)] {
         if (std::ranges::count(sHeldKeys, key) > 0) return;
+        sBurst = {};
         sHeldKeys.push_back(key);
         sKeysPressedThisFrame.push_back(key);
         // A phone's back key says nothing about a keyboard.
@@ -70,9 +101,19 @@ void KeyUp(std::string key) {
 void ReleaseAll() {
     sQueued.push_back([] {
         while (!sFingers.empty()) Lift(sFingers.begin()->first, false);
+        sSwallowed.clear();
         sHeldKeys.clear();
         KeyBinding::OnKeyUp(sHeldKeys, false);
     });
+}
+
+bool IsInBurst(Vec2 position) {
+    return Time::UnscaledNow() - sBurst.LiftedAt <= Press::BURST_GAP + Time::TOLERANCE &&
+           glm::distance(position, sBurst.Position) <= BURST_REACH && Press::ReceiverAt(position) != sBurst.Receiver;
+}
+
+bool IsInBurst(std::string_view key) {
+    return KeyBinding::IsInBurst(key);
 }
 
 bool IsKeyHeld(std::string_view key) {

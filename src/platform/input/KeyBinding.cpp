@@ -1,6 +1,9 @@
 #include "platform/input/KeyBinding.h"
 
+#include <limits>
+
 #include "platform/Input.h"
+#include "platform/Time.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Canvas.h"
 
@@ -24,30 +27,57 @@ std::optional<Rect> VisiblePart(const SceneObject& control) {
     return part;
 }
 
+/// A key's click, and the presses of that key that quickly followed it. It is kept by binding, not by control: the
+/// arrow keys move one binding from control to control on purpose, and a run of them must step on.
+struct Burst {
+    std::string Key;
+    Handle<KeyBinding> Binding;
+    double ReleasedAt = -std::numeric_limits<double>::infinity();
+};
+Burst sBurst;
+/// The keys that are down in a burst, where it no longer reaches the control that it began on. They press nothing.
+std::vector<std::string> sSwallowed;
+
 }  // namespace
 
 void KeyBinding::OnKeyDown(std::string_view key, std::span<const std::string> held) {
+    if (key != sBurst.Key) EndBurst();
     // Over a copy: what is pressed may open and close screens.
     for (const Handle<KeyBinding>& binding : std::vector(sRunning)) {
         const bool isBound = std::ranges::count(binding->Keys, key, &BoundKey::Key) > 0;
-        if (isBound && (binding->mPress || binding->TryPress())) return binding->Follow(held, false);
+        if (isBound && (binding->mPress || binding->TryPress(key))) return binding->Follow(held, false);
     }
 }
 
 void KeyBinding::OnKeyUp(std::span<const std::string> held, bool mayClick) {
     for (const Handle<KeyBinding>& binding : std::vector(sRunning)) binding->Follow(held, mayClick);
+    if (std::erase_if(sSwallowed, [&](const std::string& key) { return std::ranges::count(held, key) == 0; }) > 0)
+        sBurst.ReleasedAt = Time::UnscaledNow();
 }
 
-bool KeyBinding::TryPress() {
+void KeyBinding::EndBurst() {
+    sBurst = {};
+}
+
+bool KeyBinding::IsInBurst(std::string_view key) {
+    return key == sBurst.Key && Time::UnscaledNow() - sBurst.ReleasedAt <= Press::BURST_GAP + Time::TOLERANCE;
+}
+
+bool KeyBinding::TryPress(std::string_view key) {
     static std::int64_t lastId = 0;
     const Handle<SceneObject> control = Object().Parent();
     const std::optional<Rect> part = VisiblePart(*control);
     if (!part || Press::ReceiverAt(part->Centre()) != control) return false;
     mControl = *part;
+    if (IsInBurst(key) && sBurst.Binding != Handle<KeyBinding>(this)) {
+        sSwallowed.emplace_back(key);
+        return true;
+    }
 
     Press press(--lastId, mControl.Centre());
     if (IsRunning()) {
         mPress = press;
+        mPressedBy = key;
     } else {
         press.Release(false);
     }
@@ -62,8 +92,8 @@ void KeyBinding::Follow(std::span<const std::string> held, bool mayClick) {
     }
     if (slide) {
         mPress->MoveTo(mControl.Centre() + glm::clamp(*slide, -1.0f, 1.0f) * mControl.Size() / 2.0f);
-    } else {
-        std::exchange(mPress, std::nullopt)->Release(mayClick);
+    } else if (std::exchange(mPress, std::nullopt)->Release(mayClick)) {
+        sBurst = {mPressedBy, Handle<KeyBinding>(this), Time::UnscaledNow()};
     }
 }
 

@@ -11,8 +11,9 @@ struct BoundKey {
 BOOST_DESCRIBE_STRUCT(BoundKey, (), (Key, Slide))
 
 /// Lets keys act as one finger on the control that is this object's parent. The finger goes through the hit test like
-/// any other, so whatever covers the control keeps the key from it too. The object itself is the control's key hint: it
-/// has a `Fader`, and shows while the keyboard is in use.
+/// any other, so whatever covers the control keeps the key from it too, and like a finger's a quick run of presses of a
+/// key reaches only the binding that its first one clicked through, wherever that binding has moved since. The object
+/// itself is the control's key hint: it has a `Fader`, and shows while the keyboard is in use.
 class KeyBinding final : public Component {
 public:
     std::vector<BoundKey> Keys;
@@ -20,15 +21,19 @@ public:
     /// Called after each change to the held keys.
     static void OnKeyDown(std::string_view key, std::span<const std::string> held);
     static void OnKeyUp(std::span<const std::string> held, bool mayClick);
+    /// A finger's press ends a key's quick run of presses.
+    static void EndBurst();
+    static bool IsInBurst(std::string_view key);
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
-    bool TryPress();
+    bool TryPress(std::string_view key);
     void Follow(std::span<const std::string> held, bool mayClick);
 
     std::optional<Press> mPress;
+    std::string mPressedBy;
     Rect mControl;
 };
 BOOST_DESCRIBE_STRUCT(KeyBinding, (), (Keys))

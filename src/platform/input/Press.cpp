@@ -57,11 +57,13 @@ void Press::MoveTo(Vec2 position) {
     }
 }
 
-void Press::Release(bool mayClick) {
+bool Press::Release(bool mayClick) {
     if (mIsDragging && mDraggable) Call(*mDraggable, &PointerTarget::OnDragEnd, mPointer);
     // Asked again: a popup may have opened over the finger without its moving.
-    if (mayClick && mReceiver && ReceiverAt(mPointer.Position) == mReceiver) Send(&PointerTarget::OnPointerClick);
+    const bool clicks = mayClick && mReceiver && ReceiverAt(mPointer.Position) == mReceiver;
+    if (clicks) Send(&PointerTarget::OnPointerClick);
     Send(&PointerTarget::OnPointerUp);
+    return clicks;
 }
 
 void Press::Send(void (PointerTarget::*event)(const Pointer&)) const {

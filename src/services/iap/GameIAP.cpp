@@ -100,6 +100,9 @@ void GameIAP::HandleReward(const std::string& name, int amount) {
 
 bool GameIAP::IsRewardClaimed(const std::string& name, int value) {
     GameData& data = GameData::I();
+    // The doubles are for good, so their packs are owned once bought like any other that is bought once.
+    if (name == RewardName::DOUBLE_GOLD) return I().IsDoubleGold();
+    if (name == RewardName::DOUBLE_DIAMOND) return I().IsDoubleDiamond();
     const auto isUnlocked = [&](int id) { return data.IsUnlockedFighter(id); };
     if (name == RewardName::ALL_FIGHTERS) return std::ranges::all_of(ConfigDataManager::availableFighters, isUnlocked);
     if (name == RewardName::CHARACTER) return isUnlocked(value);
