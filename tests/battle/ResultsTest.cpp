@@ -189,6 +189,14 @@ TEST_F(Results, AFighterOrAnEmptyRewardIsClaimedAtOnce) {
     EnterFight();
     Fell(EnemyFighter);
     ExpectArrivalAt(GlobalInfo::UIMenuChooseFighter);
+
+    // As in training, which pays nothing at any difficulty.
+    GlobalInfo::I()._ConfigGameMode[IndexOf(GameMode::VERSUS)]->Rewards.clear();
+    const int gold = Player().GetSoftCurrency();
+    EnterFight();
+    Fell(EnemyFighter);
+    ExpectArrivalAt(GlobalInfo::UIMenuChooseFighter);
+    EXPECT_EQ(Player().GetSoftCurrency(), gold);
 }
 
 TEST_F(Results, SurvivalPaysForEveryFallenEnemy) {

@@ -4,6 +4,7 @@
 #include "foundation/framework/Utility.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "support/FailingFiles.h"
 #include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -30,10 +31,10 @@ struct SavedPurse final : Tessaro::ISaveData {
 
 /// One run of a game with two records, which always hold the same number.
 struct Run {
-    Run() {
+    explicit Run(bool loads = true) {
         Store.RegisterMandatoryData("first", First);
         Store.RegisterMandatoryData("second", Second);
-        Store.Load(true, true);
+        if (loads) Store.Load(true, true);
     }
 
     void Save(int gold, bool hasBackup = true) {
@@ -47,50 +48,6 @@ struct Run {
 
     SaveGameManager Store;
     SavedPurse First, Second;
-};
-
-/// Fails one operation, or from that one on all, as when the power goes.
-struct FailingFiles final : Files {
-    struct Plan {
-        int FailAt = 0;
-        bool StaysBroken = false;
-        /// Whether a failing rename has been carried out, and how much of a failing write.
-        bool Renames = false;
-        std::size_t Bytes = 0;
-    };
-
-    explicit FailingFiles(Plan plan) : mPlan(plan) {}
-
-    bool Exists(const fs::path& path) override {
-        return Next([] {}), Files::Exists(path);
-    }
-    std::string Read(const fs::path& path) override {
-        return Next([] {}), Files::Read(path);
-    }
-
-    void Write(const fs::path& path, std::string_view contents) override {
-        Next([&] { Files::Write(path, contents.substr(0, mPlan.Bytes)); });
-        Files::Write(path, contents);
-    }
-
-    void Rename(const fs::path& from, const fs::path& to) override {
-        Next([&] { mPlan.Renames ? Files::Rename(from, to) : void(); });
-        Files::Rename(from, to);
-    }
-
-    bool HasFailed() const { return mCount > mPlan.FailAt; }
-
-private:
-    void Next(const std::function<void()>& partly) {
-        const int operation = mCount++;
-        if (operation == mPlan.FailAt) partly();
-        if (operation == mPlan.FailAt || (operation > mPlan.FailAt && mPlan.StaysBroken)) {
-            throw std::system_error(std::make_error_code(std::errc::io_error));
-        }
-    }
-
-    Plan mPlan;
-    int mCount = 0;
 };
 
 class SaveFileTest : public testing::Test {
@@ -209,13 +166,93 @@ TEST_F(SaveFileTest, WithNeitherFileANewGameStartsAndNothingIsOverwritten) {
     EXPECT_EQ(mFolder.Read(BACKUP + ".damaged-1"), "backup");
 }
 
-TEST_F(SaveFileTest, AFileThatCouldNeitherBeReadNorMovedIsMovedBeforeTheNextSave) {
-    Files::Replace(std::make_shared<FailingFiles>(FailingFiles::Plan{.FailAt = 1, .StaysBroken = true}));
+TEST_F(SaveFileTest, ADamagedFileThatCouldNotBeMovedIsMovedBeforeTheNextSave) {
+    Reset("damaged");
+    // Both files are read, and then everything fails.
+    Files::Replace(std::make_shared<FailingFiles>(FailingFiles::Plan{.FailAt = 4, .StaysBroken = true}));
     ::Run run;
     Files::Replace(nullptr);
+    EXPECT_EQ(run.Gold(), OLDER);
+    EXPECT_EQ(mFolder.Read(MAIN), "damaged");
     run.Save(NEW, false);
-    EXPECT_EQ(mFolder.Read(MAIN + ".damaged-1"), mMain);
+    EXPECT_EQ(mFolder.Read(MAIN + ".damaged-1"), "damaged");
     EXPECT_EQ(::Run().Gold(), NEW);
+}
+
+TEST_F(SaveFileTest, AFileThatIsThereButCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {
+    const auto removeMain = [this] { fs::remove(mFolder / MAIN); };
+    const struct {
+        const char* Fault;
+        std::function<void()> SetUp;
+        /// One that fails at -1 fails nothing.
+        FailingFiles::Plan Plan;
+        std::string Unreadable;
+        std::errc Reason;
+    } cases[] = {
+        {"cannot tell whether it is there", [] {}, {.FailAt = 0}, MAIN, std::errc::io_error},
+        {"cannot read it", [] {}, {.FailAt = 1}, MAIN, std::errc::io_error},
+        {"a folder stands in its place",
+         [this] { fs::remove(mFolder / MAIN), fs::create_directory(mFolder / MAIN); },
+         {.FailAt = -1},
+         MAIN,
+         std::errc::is_a_directory},
+        {"cannot read the backup of a missing file", removeMain, {.FailAt = 2}, BACKUP, std::errc::io_error},
+        {"cannot read the backup of a damaged file",
+         [this] { Reset("damaged"); },
+         {.FailAt = 3},
+         BACKUP,
+         std::errc::io_error},
+    };
+    const auto contents = [this] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(mFolder.Path())) {
+            const std::string name = entry.path().filename().string();
+            files[name] = entry.is_directory() ? "a folder" : mFolder.Read(name);
+        }
+        return files;
+    };
+
+    for (const auto& fault : cases) {
+        SCOPED_TRACE(fault.Fault);
+        Reset(mMain);
+        fault.SetUp();
+        const auto before = contents();
+        ::Run run(false);
+        Files::Replace(std::make_shared<FailingFiles>(fault.Plan));
+        try {
+            run.Store.Load(true, true);
+            ADD_FAILURE() << "it was read";
+        } catch (const Tessaro::SaveFile::Unreadable& error) {
+            EXPECT_EQ(error.Path, mFolder / fault.Unreadable);
+            EXPECT_EQ(error.code(), fault.Reason);
+        }
+        Files::Replace(nullptr);
+        run.Save(NEW);
+        EXPECT_EQ(contents(), before);
+    }
+}
+
+TEST_F(SaveFileTest, AFailingSaveIsReportedOnceUntilASaveWorks) {
+    ::Run run;
+    std::vector<std::string> reports;
+    Entity listener;
+    run.Store.EventOnSaveFailed.Subscribe(&listener, [&](const std::string& why) { reports.push_back(why); });
+    const auto breakFiles = [] {
+        Files::Replace(std::make_shared<FailingFiles>(FailingFiles::Plan{.StaysBroken = true}));
+    };
+
+    breakFiles();
+    run.Save(NEW);
+    run.Save(NEW + 1, false);
+    EXPECT_THAT(reports, testing::ElementsAre("Input/output error"));
+    Files::Replace(nullptr);
+    run.Store.Save(true, true, true);
+    run.Store.Save(true, true, true);
+    breakFiles();
+    run.Store.Save(true, true, true);
+    EXPECT_EQ(reports.size(), 1) << "nothing had changed, so nothing was written";
+    run.Save(NEW + 2);
+    EXPECT_EQ(reports.size(), 2);
 }
 
 TEST_F(SaveFileTest, ARecordThatNoFileEverHadStartsAnewBesideTheOthers) {

@@ -5,9 +5,12 @@
 #include "foundation/data/GlobalInfo.h"
 #include "foundation/framework/SaveGameManager.h"
 #include "menus/story/StoryModeMenu.h"
+#include "playtest/ReturningPlayer.h"
+#include "support/FailingFiles.h"
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -16,6 +19,18 @@ namespace {
 
 class StartUp : public GameFixture {
 protected:
+    ~StartUp() override { Files::Replace(nullptr); }
+
+    /// Every operation on the save file and its backup fails from now on.
+    static void BreakTheSave() {
+        Files::Replace(std::make_shared<FailingFiles>(
+            FailingFiles::Plan{.StaysBroken = true, .Only = SaveGameManager::MANDATORY_SAVE_NAME}));
+    }
+
+    static std::string Message() {
+        return Find("Panel/Ribbon/Title")->Get<Label>()->Text + ": " + Find("Panel/Content")->Get<Label>()->Text;
+    }
+
     Json SavedFile() const {
         return Json::Parse(
             Tessaro::SaveFile::Scramble(mFolder.Read(SaveGameManager::MANDATORY_SAVE_NAME), Utility::GetUDID()));
@@ -89,6 +104,58 @@ TEST_F(StartUp, AMissingTableIsReportedAndTheSaveIsLeftAlone) {
     EXPECT_TRUE(Application::IsQuitting());
     Quit();
     EXPECT_FALSE(mFolder.Has(SaveGameManager::MANDATORY_SAVE_NAME));
+}
+
+TEST_F(StartUp, ASaveThatCannotBeReadIsNamedAndLeftAsItIs) {
+    Launch();
+    WriteReturningPlayer(R"({"SoftCurrency": 7})");
+    const std::string saved = mFolder.Read(SaveGameManager::MANDATORY_SAVE_NAME);
+    BreakTheSave();
+    StepSeconds(6);
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIPopupMessage);
+    EXPECT_THAT(Message(), HasSubstr("Cannot Start: Your saved game cannot be read: input/output error."));
+    EXPECT_THAT(Message(), HasSubstr(mFolder.Path().string() + "/\n" + SaveGameManager::MANDATORY_SAVE_NAME));
+    Tap("Buttons/Ok");
+    EXPECT_TRUE(Application::IsQuitting());
+    Quit();
+    Files::Replace(nullptr);
+    EXPECT_EQ(mFolder.Read(SaveGameManager::MANDATORY_SAVE_NAME), saved);
+    EXPECT_EQ(std::ranges::count_if(fs::directory_iterator(mFolder.Path()),
+                                    [](const fs::directory_entry& entry) {
+                                        return entry.path().string().find(SaveGameManager::MANDATORY_SAVE_NAME) !=
+                                               std::string::npos;
+                                    }),
+              1)
+        << "nothing beside it";
+}
+
+TEST_F(StartUp, ThePlayerIsToldWhenSavingBeginsToFailButNotInAFight) {
+    Boot();
+    BreakTheSave();
+    GameData::I().AddSoftCurrency(1);
+    StepSeconds(6);
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIPopupMessage);
+    EXPECT_THAT(Message(), HasSubstr("Your progress is not being saved: input/output error."));
+    EXPECT_THAT(Message(), HasSubstr(mFolder.Path().string() + "/"));
+    Tap("Buttons/Ok");
+    GameData::I().AddSoftCurrency(1);
+    StepSeconds(11);
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain) << "told once while it goes on failing";
+
+    Files::Replace(nullptr);
+    StepSeconds(5);
+    EXPECT_EQ(SavedGold(), GameData::I().GetSoftCurrency());
+    BreakTheSave();
+    SceneObject& battle = BattleManager::I().Object();
+    battle.SetActive(false);
+    GameData::I().AddSoftCurrency(1);
+    Application::SetFocus(false);
+    Application::SetFocus(true);
+    StepSeconds(1);
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
+    battle.Destroy();
+    StepFrames(2);
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIPopupMessage) << "told again once it had worked in between";
 }
 
 TEST_F(StartUp, AnAiLevelIsOfTheModesDifficultyOrElseOfAny) {

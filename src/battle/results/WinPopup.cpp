@@ -21,8 +21,12 @@ namespace {
 constexpr float PROMOTION_DELAY = 0.0001f;
 constexpr std::array WINS_THAT_ASK_FOR_A_RATING = {3, 6, 9};
 
+/// Nothing, for a mode that pays nothing at its difficulty: training pays nothing at all.
 const RewardData& RewardOf(GameMode mode) {
-    return GlobalInfo::GetConfigGameMode(mode).Rewards.at(IndexOf(GameData::I().GetDifficulty(mode)));
+    static const RewardData NOTHING;
+    const std::vector<RewardData>& rewards = GlobalInfo::GetConfigGameMode(mode).Rewards;
+    const auto index = static_cast<std::size_t>(IndexOf(GameData::I().GetDifficulty(mode)));
+    return index < rewards.size() ? rewards[index] : NOTHING;
 }
 
 /// Empty while a trial is left today.

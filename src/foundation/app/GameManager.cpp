@@ -33,6 +33,28 @@ void SaveForInterruption() {
     SaveGameManager::I().Save(true, false, false);
 }
 
+/// Out of a battle, and past the first visit to the home screen.
+bool IsInMenus() {
+    return MainMenu::HasVisitMainMenu && !SingletonMono<BattleManager>::IsInstanceValid();
+}
+
+/// Tells the player why the game cannot go on, and quits when they have read it.
+void CannotStart(const std::string& why) {
+    CanvasManager::Push(GlobalInfo::UIPopupMessage, {"Cannot Start", why, [] { Application::Quit(EXIT_FAILURE); }});
+}
+
+/// "Permission denied" as it reads inside a sentence.
+std::string InSentence(std::string reason) {
+    if (!reason.empty()) reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
+    return reason;
+}
+
+/// In smaller type, so that a long path leaves the sentences around it their size.
+std::string AsPath(std::string_view path) {
+    constexpr int PATH_SIZE = 32;
+    return fmt::format("<size={}>{}</size>", PATH_SIZE, path);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(GameManager)
@@ -41,14 +63,22 @@ void GameManager::OnStart() {
     const Handle<BaseUIMenu> splash = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::UIFirstMenu);
     ConfigDataManager::I().Init([&] { Begin(*splash); });
     if (ConfigDataManager::I().InitDone()) return;
-    CanvasManager::Push(GlobalInfo::UIPopupMessage,
-                        {"Cannot Start", "Some of the game's files are missing or damaged. Please install it again.",
-                         [] { Application::Quit(EXIT_FAILURE); }});
+    CannotStart("Some of the game's files are missing or damaged. Please install it again.");
 }
 
 void GameManager::Begin(BaseUIMenu& splash) {
     AdsManager::EventOnBannerAdsChanged.Subscribe(this, &GameManager::OnBannerChanged);
-    LoadProgress();
+    try {
+        LoadProgress();
+    } catch (const Tessaro::SaveFile::Unreadable& error) {
+        // The file may well be sound: the player is told, and it is left as it is for them to mend.
+        return CannotStart(fmt::format(
+            "Your saved game cannot be read: {}.\n{}\nNothing in it has been changed. Start "
+            "the game again once it can be read.",
+            InSentence(error.code().message()),
+            AsPath(fmt::format("{}/\n{}", error.Path.parent_path().string(), error.Path.filename().string()))));
+    }
+    SaveGameManager::I().EventOnSaveFailed.Subscribe(this, &GameManager::OnSaveFailed);
     StartRoutine(Utility::CRDelayFunction(MAIN_MENU_DELAY, [] { CanvasManager::Push(GlobalInfo::UIMenuMain); }));
     if (GameData::I().LastSelectFighter()[0] < 0) {
         StartRoutine(CRFirstPlay());
@@ -97,9 +127,25 @@ Routine GameManager::CRFirstPlay() {
 Routine GameManager::CRAutoSave() {
     for (;;) {
         co_await WaitForSeconds(AUTOSAVE_SECONDS);
-        while (!MainMenu::HasVisitMainMenu || SingletonMono<BattleManager>::IsInstanceValid()) co_await NextFrame();
+        while (!IsInMenus()) co_await NextFrame();
         SaveGameManager::I().Save(true, true, true);
     }
+}
+
+void GameManager::OnSaveFailed(const std::string& reason) {
+    if (!std::exchange(mUntoldSaveFailure, reason)) StartRoutine(CRTellSaveFailure());
+}
+
+Routine GameManager::CRTellSaveFailure() {
+    // Not in the middle of a fight: a save during one is for an interruption, and the player is away.
+    while (!IsInMenus()) co_await NextFrame();
+    CanvasManager::Push(GlobalInfo::UIPopupMessage,
+                        {"Not Saving",
+                         fmt::format("Your progress is not being saved: {}.\nThe game keeps trying, and saves as soon "
+                                     "as it can write to\n{}",
+                                     InSentence(*mUntoldSaveFailure), AsPath(Utility::GetSavePath())),
+                         nullptr});
+    mUntoldSaveFailure.reset();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

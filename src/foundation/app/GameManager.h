@@ -32,8 +32,12 @@ private:
     void OnBannerChanged(bool show);
     Routine CRFirstPlay();
     Routine CRAutoSave();
+    void OnSaveFailed(const std::string& reason);
+    Routine CRTellSaveFailure();
 
     bool mInited = false;
     double mLastInterruptTime = -1;
+    /// Why saving has begun to fail, until the player has been told.
+    std::optional<std::string> mUntoldSaveFailure;
 };
 BOOST_DESCRIBE_STRUCT(GameManager, (), (UICamera))

@@ -16,13 +16,20 @@ struct Contents {
 };
 
 Contents ReadContents(const fs::path& path, const SaveFile::Check& check) {
+    std::string bytes;
     try {
         if (!Files::Get().Exists(path)) return {};
-        auto records = ParseRecord<LoadGameDictionary>(SaveFile::Scramble(Files::Get().Read(path), Utility::GetUDID()));
+        bytes = Files::Get().Read(path);
+    } catch (const std::system_error& error) {
+        throw SaveFile::Unreadable(path, error.code());
+    }
+    // Only what was read can be damaged: a file that the system would not hand over may be sound.
+    try {
+        auto records = ParseRecord<LoadGameDictionary>(SaveFile::Scramble(std::move(bytes), Utility::GetUDID()));
         check(records);
         return {.Records = std::move(records)};
     } catch (const std::runtime_error& error) {
-        Log::Error("[SaveGameManager] Cannot read {}: {}", path.string(), error.what());
+        Log::Error("[SaveGameManager] {} is damaged: {}", path.string(), error.what());
         return {.IsDamaged = true};
     }
 }
@@ -37,9 +44,19 @@ fs::path UnusedNameFor(const fs::path& damaged) {
 }  // namespace
 
 LoadGameDictionary SaveFile::Read(const std::vector<std::string>& keys, const Check& check) {
-    Contents file = ReadContents(Path(), check);
+    mUnreadable.reset();
+    const auto read = [&](const fs::path& path) {
+        try {
+            return ReadContents(path, check);
+        } catch (const Unreadable& error) {
+            Log::Error("[SaveGameManager] {}", error.what());
+            mUnreadable = error;
+            throw;
+        }
+    };
+    Contents file = read(Path());
     const auto isMissing = [&](const std::string& key) { return !file.Records || !file.Records->Find(key); };
-    const Contents backup = std::ranges::any_of(keys, isMissing) ? ReadContents(BackupPath(), check) : Contents();
+    const Contents backup = std::ranges::any_of(keys, isMissing) ? read(BackupPath()) : Contents();
 
     // No save drops a record, so a file that lacks one of its own backup's has had that key garbled.
     const auto isLost = [&](const std::string& key) { return isMissing(key) && backup.Records->Find(key); };
@@ -60,6 +77,8 @@ LoadGameDictionary SaveFile::Read(const std::vector<std::string>& keys, const Ch
 }
 
 void SaveFile::Write(const LoadGameDictionary& records, bool hasBackup) {
+    // Whatever the player has been doing since, the file that could not be read holds their progress.
+    if (mUnreadable) throw *mUnreadable;
     SetDamagedAside();
     Files& files = Files::Get();
     const fs::path temporary = Path().concat(".tmp");

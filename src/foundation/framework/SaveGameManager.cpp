@@ -16,8 +16,17 @@ const ISaveData* SaveGameManager::Find(const std::string& name) const {
 }
 
 void SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
-    if (mandatory) mMandatory.Save(hasBackup);
-    if (optional) mOptional.Save(hasBackup);
+    if (mandatory) Save(mMandatory, hasBackup);
+    if (optional) Save(mOptional, hasBackup);
+}
+
+void SaveGameManager::Save(Category& category, bool hasBackup) {
+    try {
+        if (category.Save(hasBackup)) mIsFailing = false;
+    } catch (const std::system_error& error) {
+        Log::Error("[SaveGameManager] Cannot save: {}", error.what());
+        if (!std::exchange(mIsFailing, true)) EventOnSaveFailed.Raise(error.code().message());
+    }
 }
 
 void SaveGameManager::Load(bool mandatory, bool optional) {
@@ -25,18 +34,14 @@ void SaveGameManager::Load(bool mandatory, bool optional) {
     if (optional) mOptional.Load();
 }
 
-void SaveGameManager::Category::Save(bool hasBackup) {
-    if (std::ranges::none_of(Objects, [](const auto& entry) { return entry.second->DataChanged; })) return;
+bool SaveGameManager::Category::Save(bool hasBackup) {
+    if (std::ranges::none_of(Objects, [](const auto& entry) { return entry.second->DataChanged; })) return false;
 
     LoadGameDictionary records;
     for (const auto& [key, object] : Objects) records[key] = object->GetData().Dump();
-    try {
-        File.Write(records, hasBackup);
-    } catch (const std::system_error& error) {
-        Log::Error("[SaveGameManager] Cannot save: {}", error.what());
-        return;
-    }
+    File.Write(records, hasBackup);
     for (const auto& [key, object] : Objects) object->DataChanged = false;
+    return true;
 }
 
 void SaveGameManager::Category::Load() {

@@ -3,6 +3,7 @@
 #include "foundation/framework/ISaveData.h"
 #include "foundation/framework/SaveFile.h"
 #include "foundation/framework/Singleton.h"
+#include "platform/Event.h"
 
 namespace Tessaro {
 
@@ -20,7 +21,12 @@ public:
     /// Writes each chosen category in which something has changed. A failure is logged and leaves the objects dirty,
     /// so that the next save tries again.
     void Save(bool mandatory, bool optional, bool hasBackup);
+    /// Throws `SaveFile::Unreadable` if a file is there but cannot be read; then no save writes over it.
     void Load(bool mandatory, bool optional);
+
+    /// Raised with the reason, such as "No space left on device", by the first failed save after the start or after
+    /// a save that worked.
+    Event<const std::string&> EventOnSaveFailed;
 
 private:
     using SaveGameDictionary = OrderedMap<std::string, ISaveData*>;
@@ -29,12 +35,16 @@ private:
         SaveFile File;
         SaveGameDictionary Objects;
 
-        void Save(bool hasBackup);
+        /// False if nothing had changed. Throws when it fails.
+        bool Save(bool hasBackup);
         void Load();
     };
 
+    void Save(Category& category, bool hasBackup);
+
     Category mMandatory{SaveFile(MANDATORY_SAVE_NAME)};
     Category mOptional{SaveFile(OPTIONAL_SAVE_NAME)};
+    bool mIsFailing = false;
 };
 
 }  // namespace Tessaro
