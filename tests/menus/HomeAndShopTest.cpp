@@ -8,6 +8,7 @@
 #include "menus/shop/FighterStats.h"
 #include "menus/shop/ShopMenu.h"
 #include "menus/store/OfferPopups.h"
+#include "menus/team/ChooseFighterMenu.h"
 #include "menus/tournament/TournamentManager.h"
 #include "platform/render/Screen.h"
 #include "support/GameFixture.h"
@@ -143,6 +144,30 @@ TEST_F(Menus, AnUndonePickIsOfferedAgain) {
     EXPECT_EQ(TextAt("Plate/Name"), "Kestrel");
     Tap("FightButton");
     EXPECT_EQ(TextAt("Plate/Name"), "Ombra");
+}
+
+TEST_F(Menus, TheTeamScreenKeepsItsPortraitsWholeAndItsFocusInSightWhateverItsShape) {
+    Boot(R"({"CurrentGameMode": 0})");
+    Screen::FitToWindow(SHAPES[1]);
+    Open(GlobalInfo::UIMenuChooseFighter);
+    Tap("FightButton");
+    Tap("FightButton");
+    // In the third row at 16:9, and in the fourth at 4:3.
+    Tap("Content/Cindra");
+    const ChooseFighterMenu& screen = *CanvasManager::GetCurrentMenu().As<ChooseFighterMenu>();
+    const SceneObject& tile = *Find("Content/Cindra");
+    for (const Vec2& window : SHAPES) {
+        Screen::FitToWindow(window);
+        StepFrames(3);
+        SCOPED_TRACE(window.x);
+        const Rect stage = screen.HideCharacterFilter->WorldRect();
+        for (const Handle<Image>& portrait : screen.BigAvatar) {
+            const Rect figure = portrait->Object().WorldRect();
+            EXPECT_TRUE(stage.Min.x <= figure.Min.x && figure.Max.x <= stage.Max.x) << portrait->Picture->Resource;
+        }
+        const Rect view = tile.GetInParents<ScrollView>()->Object().WorldRect(), shown = tile.WorldRect();
+        EXPECT_TRUE(view.Min.y <= shown.Min.y && shown.Max.y <= view.Max.y);
+    }
 }
 
 TEST_F(Menus, AWithheldCasinoFighterAppearsOnceOwned) {
