@@ -1,11 +1,19 @@
 #include "battle/BattleScreensFixture.h"
 #include "battle/tutorial/TutorialManager.h"
 #include "platform/Input.h"
+#include "platform/TouchControls.h"
 #include "platform/render/Screen.h"
 
 namespace {
 
 using Step = TutorialManager::eTutorialStep;
+
+/// 4:3, 16:9 and 21:9, at one pixel to a unit.
+constexpr Vec2 SHAPES[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return glm::all(glm::lessThanEqual(outer.Min, inner.Min)) && glm::all(glm::lessThanEqual(inner.Max, outer.Max));
+}
 
 class Tutorial : public BattleScreensFixture {
 protected:
@@ -48,6 +56,51 @@ TEST_F(Tutorial, OnlyTheSpotlightedControlWorksWhateverShapeTheWindowTakes) {
         StepFrames(2);
     }
     EXPECT_EQ(Overlay().TutorialProgressText->Text, "Atk count: 2/3");
+}
+
+TEST_F(Tutorial, ItsFramesHugTheirControlsAndItsMessageHidesNoneOfThePlayersHud) {
+    StartFirstBattle();
+    BattleMenu& hud = BattleMenu::I();
+    hud.OnHitCount(true);
+    const TouchPanel& panel = *Scenes::FindFirst<TouchPanel>();
+    const auto stick = [&] { return panel.FindControl("Joystick-0"); };
+    const auto block = [&] { return panel.FindControl("BLOCK-Button"); };
+    const auto change = [&] { return Handle<SceneObject>(&hud.ChangeCharacterButton[0]->Object()); };
+    const std::pair<void (TutorialManager::*)(), std::function<Handle<SceneObject>()>> steps[] = {
+        {&TutorialManager::StartTutorialMove, stick},
+        {&TutorialManager::StartTutorialBlock, block},
+        {&TutorialManager::StartTutorialChangeFighter, change}};
+
+    std::vector<Rect> keptInSight{hud.P1Name->Object().WorldRect(), hud.P1KiText->Object().WorldRect()};
+    for (const Handle<Label>& part : hud.HitCounts[0]->Object().GetAllInChildren<Label>())
+        keptInSight.push_back(part->Object().WorldRect());
+    ASSERT_GE(keptInSight.size(), 4);
+
+    for (const auto& [start, framed] : steps) {
+        (Manager().*start)();
+        StepSeconds(0.5);
+        for (const Vec2& window : SHAPES) {
+            // A window that takes a new shape must not start the step's zooms again.
+            Screen::FitToWindow(window);
+            StepFrames(3);
+            const Rect screen{{}, Canvas::Size()}, control = framed()->WorldRect();
+            const Rect frame = Overlay().MaskFrame.at(0)->WorldRect();
+            SCOPED_TRACE(fmt::format("{} at {}", framed()->Name, Canvas::Size().x));
+            EXPECT_TRUE(Encloses(screen, frame));
+            EXPECT_LT(glm::distance(frame.Centre(), control.Centre()), 20);
+            EXPECT_TRUE(glm::all(glm::lessThan(frame.Size(), control.Size() + 60.0f)) &&
+                        glm::all(glm::greaterThan(frame.Size(), control.Size() * 0.85f)));
+            for (const Handle<TouchButton>& button : panel.Object().GetAllInChildren<TouchButton>()) {
+                if (button->Object().Name.ends_with("-Button") && &button->Object() != framed().Get()) {
+                    EXPECT_FALSE(frame.Overlaps(button->Object().WorldRect())) << button->Object().Name;
+                }
+            }
+            for (const char* piece : {"Box", "Box/Coach"}) {
+                const Rect message = Overlay().MC->Find(piece)->WorldRect();
+                for (const Rect& hudPart : keptInSight) EXPECT_FALSE(message.Overlaps(hudPart)) << piece;
+            }
+        }
+    }
 }
 
 TEST_F(Tutorial, TheCountersFollowWhoeverIsOnTheField) {

@@ -1,12 +1,16 @@
+#include "battle/tutorial/TutorialManager.h"
 #include "foundation/data/ConfigDataManager.h"
 #include "foundation/data/GameData.h"
 #include "foundation/data/GlobalInfo.h"
 #include "menus/daily/DailyTaskManager.h"
 #include "menus/home/MainMenu.h"
+#include "menus/home/TopBar.h"
 #include "menus/shop/FighterStats.h"
 #include "menus/shop/ShopMenu.h"
 #include "menus/store/OfferPopups.h"
+#include "menus/team/ChooseFighterMenu.h"
 #include "menus/tournament/TournamentManager.h"
+#include "platform/render/Screen.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -32,6 +36,29 @@ protected:
         Open(GlobalInfo::UIMenuMain);
     }
 };
+
+/// 4:3, 16:9 and 21:9, at one pixel to a unit.
+constexpr Vec2 SHAPES[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
+
+TEST_F(Menus, TheTutorialsSkipButtonLeavesTheBalancesInSightAtEveryShape) {
+    Boot(R"({"TutorialStep": 1})");
+    const TutorialCanvas& overlay = *Scenes::FindFirst<TutorialCanvas>();
+    for (const char* button : {"CasinoButton", "FreeButton"}) {
+        ASSERT_TRUE(StepUntil([&] { return overlay.MC->IsActive() && Find(button); }));
+        for (const Vec2& window : SHAPES) {
+            Screen::FitToWindow(window);
+            StepFrames(3);
+            const Rect skip = overlay.SkipButton->Object().WorldRect();
+            SCOPED_TRACE(fmt::format("{} at {}", TopScreen(), window.x));
+            EXPECT_FALSE(
+                skip.Overlaps(CanvasManager::GetCurrentMenu()->Object().GetInChildren<TopBar>()->Object().WorldRect()));
+            EXPECT_FALSE(skip.Overlaps(overlay.MC->Find("Box")->WorldRect()));
+            EXPECT_GE(skip.Min.x, 0);
+        }
+        Tap(button);
+    }
+    EXPECT_EQ(GameData::I().GetTutorialStep(), 2);
+}
 
 TEST_F(Menus, ThePromoButtonGoesThroughItsOffersInOrder) {
     Boot();
@@ -117,6 +144,30 @@ TEST_F(Menus, AnUndonePickIsOfferedAgain) {
     EXPECT_EQ(TextAt("Plate/Name"), "Kestrel");
     Tap("FightButton");
     EXPECT_EQ(TextAt("Plate/Name"), "Ombra");
+}
+
+TEST_F(Menus, TheTeamScreenKeepsItsPortraitsWholeAndItsFocusInSightWhateverItsShape) {
+    Boot(R"({"CurrentGameMode": 0})");
+    Screen::FitToWindow(SHAPES[1]);
+    Open(GlobalInfo::UIMenuChooseFighter);
+    Tap("FightButton");
+    Tap("FightButton");
+    // In the third row at 16:9, and in the fourth at 4:3.
+    Tap("Content/Cindra");
+    const ChooseFighterMenu& screen = *CanvasManager::GetCurrentMenu().As<ChooseFighterMenu>();
+    const SceneObject& tile = *Find("Content/Cindra");
+    for (const Vec2& window : SHAPES) {
+        Screen::FitToWindow(window);
+        StepFrames(3);
+        SCOPED_TRACE(window.x);
+        const Rect stage = screen.HideCharacterFilter->WorldRect();
+        for (const Handle<Image>& portrait : screen.BigAvatar) {
+            const Rect figure = portrait->Object().WorldRect();
+            EXPECT_TRUE(stage.Min.x <= figure.Min.x && figure.Max.x <= stage.Max.x) << portrait->Picture->Resource;
+        }
+        const Rect view = tile.GetInParents<ScrollView>()->Object().WorldRect(), shown = tile.WorldRect();
+        EXPECT_TRUE(view.Min.y <= shown.Min.y && shown.Max.y <= view.Max.y);
+    }
 }
 
 TEST_F(Menus, AWithheldCasinoFighterAppearsOnceOwned) {

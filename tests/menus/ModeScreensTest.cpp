@@ -1,5 +1,6 @@
 #include "foundation/data/GameData.h"
 #include "foundation/data/GlobalInfo.h"
+#include "foundation/framework/ExtensionMethods.h"
 #include "menus/casino/CasinoMenu.h"
 #include "menus/casino/CasinoRewardItem.h"
 #include "menus/daily/DailyTaskManager.h"
@@ -50,6 +51,28 @@ protected:
         return Open<StoryModeMenu>(GlobalInfo::UIMenuStoryMode);
     }
 };
+
+TEST_F(StoryMap, TheArrowPointsAtTheNextTileAndStandsClearOfABoss) {
+    constexpr int COMMON = 10, BOSS = 11;
+    Boot(fmt::format(R"({{"StoryModeProgress": {}}})", COMMON));
+    for (const int progress : {COMMON, BOSS}) {
+        GameData::I().SetStoryModeProgress(progress);
+        CanvasManager::PopAllLayer(eUILayer::Menu);
+        StoryModeMenu& map = Open<StoryModeMenu>(GlobalInfo::UIMenuStoryMode);
+        const StoryModeMissionItem& tile = *map.StoryMission.at(progress);
+        const Rect arrow = TranformExtensions::FindDeepChild(*map.CurrentMissionIndicatorObj, "Pin")->WorldRect();
+        const Rect stop = tile.Object().WorldRect();
+        SCOPED_TRACE(progress);
+        EXPECT_LT(std::abs(arrow.Centre().x - stop.Centre().x), stop.Width() / 2);
+        EXPECT_GT(arrow.Min.y, stop.Centre().y);
+        ASSERT_EQ(tile.BossHolder->IsActive(), progress == BOSS);
+        if (progress == BOSS) {
+            EXPECT_FALSE(arrow.Overlaps(tile.BossImage_CharacterIcon->Object().WorldRect()));
+        } else {
+            EXPECT_NEAR(arrow.Centre().x, stop.Centre().x, 1);
+        }
+    }
+}
 
 TEST_F(StoryMap, ATileThatOpensNoDetailLeavesTheChosenMissionAlone) {
     StoryModeMenu& map = OpenLocked(17, 600);

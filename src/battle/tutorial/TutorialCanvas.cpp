@@ -13,6 +13,8 @@ constexpr float BACKDROP_ALPHA = 180.0f / 255;
 constexpr float FADE_IN_SECONDS = 0.5f, FADE_OUT_SECONDS = 0.3f;
 constexpr float ZOOM_SECONDS = 0.2f;
 constexpr float SMALL_MESSAGE_SCALE = 0.5f, LARGE_MASK_SCALE = 1.5f;
+/// How far a frame stands off its control, and the skip button off what it must not cover.
+constexpr float FRAME_MARGIN = 14, SKIP_GAP = 16;
 
 }  // namespace
 
@@ -24,10 +26,12 @@ void TutorialCanvas::OnWake() {
     MC->SetActive(false);
     TutorialProgressText->Object().SetActive(false);
     SkipButton->Clicked.Subscribe(this, [] { TutorialManager::I().SkipTutorial(); });
+    mSkipPlace = SkipButton->Object().AnchoredPosition();
 }
 
 void TutorialCanvas::ShowTutorial() {
     mCanvasSize = Object().Size();
+    SkipButton->Object().SetAnchoredPosition(mSkipPlace);
     SetPanelsActive(true);
     SkipButton->Object().SetActive(true);
 }
@@ -83,6 +87,29 @@ void TutorialCanvas::SetMask(int maskIndex, Vec2 targetPos, Vec2 targetSize, boo
         hand.SetInteger("StateIndex", static_cast<int>(inputType));
     }
     MC->BringToFront();
+}
+
+void TutorialCanvas::FrameControl(int maskIndex, const Rect& control) {
+    if (maskIndex >= std::ssize(MaskFrame) || !MaskFrame[maskIndex]) return;
+    const Rect overlay{{}, mCanvasSize};
+    const Rect framed{glm::max(control.Min - FRAME_MARGIN, overlay.Min),
+                      glm::min(control.Max + FRAME_MARGIN, overlay.Max)};
+    // In the spotlight's own units, so that its zoom takes the frame along.
+    SceneObject& frame = *MaskFrame[maskIndex];
+    frame.SetSize(glm::max(framed.Size(), Vec2(0)));
+    frame.SetAnchoredPosition(framed.Centre() - Vec2(Mask.at(maskIndex)->Position()));
+}
+
+void TutorialCanvas::KeepSkipLeftOf(const Rect& other) {
+    SceneObject& skip = SkipButton->Object();
+    const Rect rect = skip.WorldRect();
+    if (!rect.Overlaps(other)) return;
+    skip.Translate(Vec3(other.Min.x - SKIP_GAP - rect.Max.x, 0, 0));
+}
+
+void TutorialCanvas::FinishZooms() {
+    Tween::StopAll(*MC, true);
+    for (const Handle<SceneObject>& mask : Mask) Tween::StopAll(*mask, true);
 }
 
 void TutorialCanvas::DoneTutorial(std::string content) {

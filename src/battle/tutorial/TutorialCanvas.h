@@ -12,6 +12,8 @@ class TutorialCanvas final : public BaseUIComp {
 public:
     /// The spotlights: over the control, and over the arena.
     std::vector<Handle<SceneObject>> Mask;
+    /// By spotlight, for those that have one: the frame drawn around what is to be touched.
+    std::vector<Handle<SceneObject>> MaskFrame;
     Handle<Drawable> FadeBG;
     /// Right of, left of, below and above the first hole; then right of, below and above a second.
     std::vector<Handle<SceneObject>> IgnoreImage;
@@ -32,6 +34,14 @@ public:
     /// the right of the first.
     void SetMask(int maskIndex, Vec2 targetPos, Vec2 targetSize, bool zoomFX, Vec2 handPos, TutorialInputType inputType,
                  float maskScale);
+    /// Lays the spotlight's frame close around a control's rectangle on the canvas, and within the overlay. The
+    /// spotlight must be set first.
+    void FrameControl(int maskIndex, const Rect& control);
+    /// Slides the skip button along its row, from where the template puts it, to the left of a rectangle on the canvas
+    /// that it would cover.
+    void KeepSkipLeftOf(const Rect& other);
+    /// Brings the zooms of the message box and the spotlights to their ends at once.
+    void FinishZooms();
     /// Closes the holes, and shows `content` in the message box.
     void DoneTutorial(std::string content);
 
@@ -49,6 +59,8 @@ private:
     void LayPanelsAround(const Rect& hole, bool isFirst);
 
     Vec2 mCanvasSize;
+    Vec2 mSkipPlace;
 };
 BOOST_DESCRIBE_STRUCT(TutorialCanvas, (),
-                      (Mask, FadeBG, IgnoreImage, HandHolder, MC, TutorialText, TutorialProgressText, SkipButton))
+                      (Mask, MaskFrame, FadeBG, IgnoreImage, HandHolder, MC, TutorialText, TutorialProgressText,
+                       SkipButton))

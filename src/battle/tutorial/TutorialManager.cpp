@@ -8,6 +8,7 @@
 #include "foundation/data/GlobalInfo.h"
 #include "foundation/framework/CanvasManager.h"
 #include "foundation/framework/ExtensionMethods.h"
+#include "menus/home/TopBar.h"
 #include "platform/TouchControls.h"
 #include "services/analytics/GameTracking.h"
 
@@ -60,6 +61,8 @@ constexpr UITutorialConfig MENU_STEPS[] = {
 };
 
 const Vec2 MESSAGE_POSITION{0.3f, 1};
+/// Lower over a battle, below the band at the top where the HUD shows the player's name, KI and hits.
+const Vec2 BATTLE_MESSAGE_POSITION{MESSAGE_POSITION.x, 1 - 150 / Canvas::HEIGHT};
 const Vec2 ARENA_SPOTLIGHT_OFFSET{-57, -20};
 constexpr float ARENA_SPOTLIGHT_SHARE = 0.6f;
 constexpr float BUTTON_HOLE_SHARE = 0.6f, BUTTON_SPOTLIGHT_SCALE = 0.8f;
@@ -86,8 +89,11 @@ void TutorialManager::OnFrame() {
 }
 
 void TutorialManager::OnLateFrame() {
-    // Late, so that every canvas has taken the window's new shape.
-    if (mLayOut && mTutorialCanvas->TutorialCanvasSize() != Canvas::Size()) Present(mLayOut);
+    // Late, so that every canvas has taken the window's new shape. Only a new step plays the zooms.
+    if (mLayOut && mTutorialCanvas->TutorialCanvasSize() != Canvas::Size()) {
+        Present(mLayOut);
+        mTutorialCanvas->FinishZooms();
+    }
 }
 
 void TutorialManager::Present(Action layOut) {
@@ -155,7 +161,7 @@ void TutorialManager::PointAtControl(Step step) const {
     const TutorialConfig& config = BATTLE_STEPS[IndexOf(step)];
     const std::string message = fmt::format("<color=#ff0000ff><size=30>{}</size></color> {}",
                                             VERBS[IndexOf(config.InputType)], config.Instruction);
-    mTutorialCanvas->SetMessage(true, message, MESSAGE_POSITION, true);
+    mTutorialCanvas->SetMessage(true, message, BATTLE_MESSAGE_POSITION, true);
 
     const Handle<SceneObject> control =
         step == Step::ChangeFighter
@@ -163,6 +169,8 @@ void TutorialManager::PointAtControl(Step step) const {
             : mTouchControlPanel->FindControl(config.Control);
     const Handle<SceneObject> touched = step == Step::Move ? mTouchControlPanel->FindControl("Joystick-0") : control;
     mTutorialCanvas->SetMask(0, control->Position(), control->Size(), true, touched->Position(), config.InputType, 1);
+    // The frame goes round what the player sees: the stick, in the wider region that summons it.
+    mTutorialCanvas->FrameControl(0, touched->WorldRect());
 
     const Vec2 overlay = mTutorialCanvas->TutorialCanvasSize();
     mTutorialCanvas->SetMask(1, overlay / 2.0f + ARENA_SPOTLIGHT_OFFSET, overlay * ARENA_SPOTLIGHT_SHARE, false, {},
@@ -237,6 +245,11 @@ Routine TutorialManager::CRStartUITutorial(eTutorialUIStep step) {
             mTutorialCanvas->SetMessage(true, message, MESSAGE_POSITION, true);
             mTutorialCanvas->SetMask(0, rect.Centre(), button->Object().Size() * BUTTON_HOLE_SHARE, true, rect.Centre(),
                                      Gesture::Touch, BUTTON_SPOTLIGHT_SCALE);
+            mTutorialCanvas->FrameControl(0, rect);
+            // On a narrow screen the balances reach the middle of its top.
+            const Handle<BaseUIMenu> screen = CanvasManager::GetCurrentMenu();
+            if (const Handle<TopBar> balances = screen ? screen->Object().GetInChildren<TopBar>() : nullptr)
+                mTutorialCanvas->KeepSkipLeftOf(balances->Object().WorldRect());
         });
         button->StartTutorial();
         while (button && button->IsRunning() && !button->Clicked) co_await NextFrame();

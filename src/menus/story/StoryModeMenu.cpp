@@ -85,7 +85,7 @@ void StoryModeMenu::Init(const MenuParams&) {
     ShowDetail(false);
     AdsManager::I().ShowBanner();
     UpdateLockTime();
-    PlaceOnTile(*CurrentMissionIndicatorObj, progress);
+    PointAtTile(progress);
     MapScrollContent->GetInParents<ScrollView>()->CentreOn(*CurrentMissionIndicatorObj);
 
     for (; mLastDotCheck < progress; ++mLastDotCheck) {
@@ -107,6 +107,20 @@ void StoryModeMenu::UpdateLockTime() {
 
 void StoryModeMenu::PlaceOnTile(SceneObject& marker, int index) const {
     marker.SetPosition(StoryMission.at(index)->Object().Position());
+}
+
+void StoryModeMenu::PointAtTile(int index) const {
+    constexpr float GAP = 8;
+    PlaceOnTile(*CurrentMissionIndicatorObj, index);
+    SceneObject& arrow = *CurrentMissionIndicatorObj->Find("Arrow");
+    arrow.SetAnchoredPosition({});
+    const StoryModeMissionItem& tile = *StoryMission.at(index);
+    if (!tile.BossHolder->IsActive()) return;
+    const Rect boss = tile.BossImage_CharacterIcon->Object().WorldRect();
+    // The arrow bobs up and down, so only its width counts.
+    const Rect pin = arrow.Child(0)->WorldRect();
+    if (pin.Max.x + GAP > boss.Min.x && pin.Min.x - GAP < boss.Max.x)
+        arrow.Translate(Vec3(boss.Min.x - GAP - pin.Max.x, 0, 0));
 }
 
 void StoryModeMenu::ShowDetail(bool show) {

@@ -45,6 +45,8 @@ private:
     void OnFrame() override;
     void LayDots(int segment);
     void PlaceOnTile(SceneObject& marker, int index) const;
+    /// Puts the arrow over the tile, or beside the boss who stands on it.
+    void PointAtTile(int index) const;
     void ShowDetail(bool show);
     void ShowReward(const RewardData& reward, bool isOnOffer);
     void OnMapClicked(int index);

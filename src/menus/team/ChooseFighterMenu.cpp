@@ -56,6 +56,7 @@ REGISTER_COMPONENT(ChooseFighterMenu)
 void ChooseFighterMenu::OnWake() {
     Destroy(CheatButton);
     BuildGrid();
+    for (const auto& portrait : BigAvatar) mFigurePlaces.push_back(portrait->Object().Parent()->AnchoredPosition());
     P1->SetActive(true);
 
     FightButton->Clicked.Subscribe(this, &ChooseFighterMenu::OnFightButtonClicked);
@@ -94,6 +95,17 @@ void ChooseFighterMenu::OnEnable() {
     StartRoutine(CRTrialCountdown());
 }
 
+void ChooseFighterMenu::OnLateFrame() {
+    // The window can change its shape under the screen: the stage narrows, and the grid takes other columns.
+    if (mFittedFor == Canvas::Size() || mCurrentIndex < 0) return;
+    mFittedFor = Canvas::Size();
+    Layout::ArrangeAll();
+    KeepPortraitsWhole();
+    // The old offset means nothing in the new columns.
+    Fighter.at(0)->Object().GetInParents<ScrollView>()->ScrollTo(0);
+    ShowFocusedTile();
+}
+
 void ChooseFighterMenu::OnDisable() {
     GameData::EventOnCharacterUnlocked.Unsubscribe(this);
     GameData::EventOnCasinoSpineUpdated.Unsubscribe(this);
@@ -126,6 +138,7 @@ bool ChooseFighterMenu::CanTry(const ConfigFighterRecord& fighter) const {
 void ChooseFighterMenu::OnAvatarClicked(int id) {
     mSelectedId.at(mCurrentIndex) = id;
     UpdateAll();
+    ShowFocusedTile();
 }
 
 void ChooseFighterMenu::OnFightButtonClicked() {
@@ -279,8 +292,31 @@ void ChooseFighterMenu::UpdateTeam() const {
         if (slot >= 0)
             PlacePortrait(*portrait, ConfigDataManager::Fighter(mSelectedId[slot--]).avatar_full, BIG_PORTRAIT_SCALE);
     }
+    KeepPortraitsWhole();
     NameText.at(0)->Text = Focused().name;
     ShowStats(Focused());
+}
+
+void ChooseFighterMenu::KeepPortraitsWhole() const {
+    // So that no portrait ends right at the edge of the screen.
+    constexpr float MARGIN = 12;
+    const Rect outer = HideCharacterFilter->WorldRect();
+    const Rect stage{outer.Min + MARGIN, outer.Max - MARGIN};
+    for (std::size_t i = 0; i < BigAvatar.size(); ++i) {
+        SceneObject& figure = *BigAvatar[i]->Object().Parent();
+        figure.SetAnchoredPosition(mFigurePlaces.at(i));
+        if (!BigAvatar[i]->Object().IsActive()) continue;
+        const Rect portrait = BigAvatar[i]->Object().WorldRect();
+        // A portrait wider than the stage keeps its middle on the template's place.
+        if (portrait.Width() > stage.Width()) continue;
+        figure.Translate(
+            Vec3(std::max(stage.Min.x - portrait.Min.x, 0.0f) - std::max(portrait.Max.x - stage.Max.x, 0.0f), 0, 0));
+    }
+}
+
+void ChooseFighterMenu::ShowFocusedTile() const {
+    const SceneObject& tile = TileOf(Focused().id).Object();
+    tile.GetInParents<ScrollView>()->Reveal(tile);
 }
 
 void ChooseFighterMenu::UpdateSelectButton() const {

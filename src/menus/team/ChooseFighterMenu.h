@@ -44,6 +44,7 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
+    void OnLateFrame() override;
     void OnDisable() override;
 
     void BuildGrid();
@@ -67,6 +68,10 @@ private:
     void SortUI();
     void Refresh() const;
     void UpdateTeam() const;
+    /// Moves the big portraits that a narrow stage would cut towards its middle.
+    void KeepPortraitsWhole() const;
+    /// Scrolls the grid to the focused tile.
+    void ShowFocusedTile() const;
     void UpdateSelectButton() const;
     void UpdateBuyButton() const;
     void UpdateUIBooster() const;
@@ -81,6 +86,10 @@ private:
     bool mFreeTryAvailable = false;
     /// Those of `Fighter` that show one.
     std::vector<Handle<FighterChooseAvatar>> mTiles;
+    /// Where the template stands the big portraits' figures, by `BigAvatar`.
+    std::vector<Vec2> mFigurePlaces;
+    /// The canvas for which the stage and the grid were last fitted.
+    Vec2 mFittedFor;
 };
 BOOST_DESCRIBE_STRUCT(ChooseFighterMenu, (BaseUIMenu, FighterStats),
                       (Fighter, FightButton, FreeTry_FightButton, BackButton, FightButtonText, TrialCooldownText,

@@ -49,6 +49,19 @@ void ScrollView::CentreOn(const SceneObject& descendant) {
     ScrollTo(Offset() + Along(descendant.WorldRect().Centre() - Object().WorldRect().Centre()));
 }
 
+void ScrollView::Reveal(const SceneObject& descendant) {
+    Layout::ArrangeAll();
+    const Rect view = Object().WorldRect(), shown = descendant.WorldRect();
+    const Vec2 beginning(0, 1), end(1, 0);
+    const float pastBeginning = Along(shown.At(beginning) - view.At(beginning));
+    const float pastEnd = Along(shown.At(end) - view.At(end));
+    if (pastBeginning < 0) {
+        ScrollTo(Offset() + pastBeginning);
+    } else if (pastEnd > 0) {
+        ScrollTo(Offset() + std::min(pastEnd, pastBeginning));
+    }
+}
+
 void ScrollView::OnDisable() {
     mFinger.reset();
     mVelocity = 0;

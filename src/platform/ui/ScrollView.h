@@ -18,6 +18,8 @@ public:
     /// Both measure the content anew, and keep within its ends.
     void ScrollTo(float offset);
     void CentreOn(const SceneObject& descendant);
+    /// Scrolls as little as it takes to show the whole of a descendant, or its beginning if it is larger than the view.
+    void Reveal(const SceneObject& descendant);
 
 private:
     void OnDisable() override;
