@@ -255,3 +255,13 @@ TEST_F(Fingers, AQuickRunOfAKeyFollowsItsBindingFromControlToControl) {
     }
     EXPECT_EQ(Clicks(), "Row1 Row2 Row1");
 }
+
+TEST_F(Fingers, AKeyBringsItsControlIntoViewInItsListAndPressesIt) {
+    Spawn(R"({"name": "Key", "components": {"KeyBinding": {"Keys": [{"Key": "Down"}]}}})",
+          mCanvas->Find("List/Rows/Row8"));
+    StepFrames();
+    Type("Down");
+    EXPECT_EQ(Clicks(), "Row8");
+    const Rect list = mCanvas->Find("List")->WorldRect(), row = mCanvas->Find("List/Rows/Row8")->WorldRect();
+    EXPECT_TRUE(list.Min.y <= row.Min.y && row.Max.y <= list.Max.y) << "the row is wholly in sight";
+}

@@ -6,6 +6,7 @@
 #include "platform/Time.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollView.h"
 
 REGISTER_COMPONENT(KeyBinding)
 
@@ -66,6 +67,9 @@ bool KeyBinding::IsInBurst(std::string_view key) {
 bool KeyBinding::TryPress(std::string_view key) {
     static std::int64_t lastId = 0;
     const Handle<SceneObject> control = Object().Parent();
+    // A key can reach a control that its list has scrolled out of sight, as the arrows do in a grid: it brings it
+    // into view first, as a player would before tapping it.
+    if (const Handle<ScrollView> list = control->GetInParents<ScrollView>()) list->Reveal(*control);
     const std::optional<Rect> part = VisiblePart(*control);
     if (!part || Press::ReceiverAt(part->Centre()) != control) return false;
     mControl = *part;
