@@ -61,8 +61,10 @@ constexpr UITutorialConfig MENU_STEPS[] = {
 };
 
 const Vec2 MESSAGE_POSITION{0.3f, 1};
-/// Lower over a battle, below the band at the top where the HUD shows the player's name, KI and hits.
-const Vec2 BATTLE_MESSAGE_POSITION{MESSAGE_POSITION.x, 1 - 150 / Canvas::HEIGHT};
+/// How far down the top of the screen the HUD shows the player's name, KI and hits.
+constexpr float HUD_BAND_HEIGHT = 150;
+/// Lower over a battle, below that band.
+const Vec2 BATTLE_MESSAGE_POSITION{MESSAGE_POSITION.x, 1 - HUD_BAND_HEIGHT / Canvas::HEIGHT};
 const Vec2 ARENA_SPOTLIGHT_OFFSET{-57, -20};
 constexpr float ARENA_SPOTLIGHT_SHARE = 0.6f;
 constexpr float BUTTON_HOLE_SHARE = 0.6f, BUTTON_SPOTLIGHT_SCALE = 0.8f;
