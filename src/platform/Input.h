@@ -22,9 +22,10 @@ void KeyUp(std::string key);
 /// Lifts every finger and key without clicking anything, as when the window loses the focus.
 void ReleaseAll();
 
-/// A quick run of clicks at one place, or of presses of one key, reaches only what its first click reached. So the
-/// second click of a double click cannot buy what the first has opened, nor what a closing dialog has uncovered.
-/// Whether a finger that touched there now would for that reach nothing.
+/// The rest of a quick run of clicks at one place, or of presses of one key, reaches nothing where its first click
+/// changed the screen there, by closing, opening or replacing one (see `Press::BURST_GAP`). So the second click of a
+/// double click cannot buy what the first has opened, nor what a closing dialog has uncovered; and on one screen, as in
+/// a fight, no press is lost. Whether a finger that touched there now would for that reach nothing.
 bool IsInBurst(Vec2 position);
 /// Whether a press of the key now would carry on such a run.
 bool IsInBurst(std::string_view key);

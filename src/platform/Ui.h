@@ -4,6 +4,7 @@
 
 #include "platform/Scene.h"
 #include "platform/input/ArrowKeys.h"
+#include "platform/input/Press.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -16,6 +16,13 @@ Handle<SceneObject> CreateFullScreen(std::string name, Handle<SceneObject> paren
     return object;
 }
 
+/// The screen that holds an object, for telling whether a click has changed what the player looks at. Outside the
+/// stack, as on the battle's touch controls and the services' canvas, the layers of each canvas tell.
+Handle<SceneObject> ScreenOf(SceneObject& object) {
+    const Handle<BaseUIMenu> menu = object.GetInParents<BaseUIMenu>();
+    return menu ? &menu->Object() : nullptr;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(CanvasManager)
@@ -27,6 +34,7 @@ void CanvasManager::OnWake() {
     for (int layer = 0; layer < LAYER_COUNT; ++layer) CreateFullScreen(EnumName(eUILayer(layer)), _UIRectTrans);
     UICached.clear();
     OpenedUIStack = {};
+    Press::SetScreenFinder(ScreenOf);
 }
 
 void CanvasManager::OnFrame() {

@@ -1,8 +1,6 @@
 #include "platform/Input.h"
 
-#include <limits>
 #include <map>
-#include <set>
 
 #include "platform/Time.h"
 #include "platform/core/Faults.h"
@@ -15,11 +13,17 @@ constexpr int DEFAULT_DRAG_THRESHOLD = 10;
 /// How near to a click a touch must be to carry on its burst: within a fingertip's wobble.
 constexpr float BURST_REACH = 80;
 
-/// A click, and the touches that quickly followed it at the same place.
+/// A click, and the touches that quickly followed it at the same place. Each finger's run is its own: a thumb on the
+/// stick neither starts nor ends the run of the other thumb, since they lie apart.
 struct Burst {
-    Handle<SceneObject> Receiver;
+    Sight Seen;
     Vec2 Position;
-    double LiftedAt = -std::numeric_limits<double>::infinity();
+    double LiftedAt = 0;
+
+    bool Reaches(Vec2 point) const {
+        return Time::UnscaledNow() - LiftedAt <= Press::BURST_GAP + Time::TOLERANCE &&
+               glm::distance(point, Position) <= BURST_REACH;
+    }
 };
 
 std::vector<std::function<void()>> sQueued;
@@ -30,19 +34,28 @@ int sBackKeyTakers = 0;
 bool sIsBackPressSpent = false;
 bool sIsKeyboardInUse = false;
 int sDragThreshold = DEFAULT_DRAG_THRESHOLD;
-Burst sBurst;
-/// The fingers that touched down in a burst where it no longer reaches what it began on. They reach nothing.
-std::set<std::int64_t> sSwallowed;
+std::vector<Burst> sBursts;
+/// The fingers that touched down in a burst whose first click changed the screen there, with the place of that burst.
+/// They reach nothing.
+std::map<std::int64_t, Vec2> sSwallowed;
+
+/// The run that a touch at the point would carry on, if any.
+Burst* BurstAt(Vec2 point) {
+    std::erase_if(sBursts, [](const Burst& burst) { return !burst.Reaches(burst.Position); });
+    const auto found = std::ranges::find_if(sBursts, [&](const Burst& burst) { return burst.Reaches(point); });
+    return found == sBursts.end() ? nullptr : &*found;
+}
 
 void Lift(std::int64_t id, bool mayClick) {
-    if (sSwallowed.erase(id) > 0) {
-        sBurst.LiftedAt = Time::UnscaledNow();
+    if (const auto swallowed = sSwallowed.extract(id)) {
+        if (Burst* burst = BurstAt(swallowed.mapped())) burst->LiftedAt = Time::UnscaledNow();
         return;
     }
     auto finger = sFingers.extract(id);
     if (finger && finger.mapped().Release(mayClick)) {
         const Press& press = finger.mapped();
-        sBurst = {press.Receiver(), press.Position(), Time::UnscaledNow()};
+        std::erase_if(sBursts, [&](const Burst& burst) { return burst.Reaches(press.Position()); });
+        sBursts.push_back({press.Seen(), press.Position(), Time::UnscaledNow()});
     }
 }
 
@@ -52,12 +65,9 @@ void FingerDown(std::int64_t id, Vec2 position) {
     sQueued.push_back([=] {
         Lift(id, false);
         if (IsInBurst(position)) {
-            sSwallowed.insert(id);
+            sSwallowed.emplace(id, BurstAt(position)->Position);
             return;
         }
-        // Anything else that the player presses ends a quick run of clicks.
-        sBurst = {};
-        KeyBinding::EndBurst();
         sFingers.try_emplace(id, id, position);
     });
 }
@@ -82,7 +92,6 @@ void Wheel(Vec2 position, float notches) {
 void KeyDown(std::string key) {
     sQueued.push_back([key = std::move(key)] {
         if (std::ranges::count(sHeldKeys, key) > 0) return;
-        sBurst = {};
         sHeldKeys.push_back(key);
         sKeysPressedThisFrame.push_back(key);
         // A phone's back key says nothing about a keyboard.
@@ -108,8 +117,8 @@ void ReleaseAll() {
 }
 
 bool IsInBurst(Vec2 position) {
-    return Time::UnscaledNow() - sBurst.LiftedAt <= Press::BURST_GAP + Time::TOLERANCE &&
-           glm::distance(position, sBurst.Position) <= BURST_REACH && Press::ReceiverAt(position) != sBurst.Receiver;
+    const Burst* burst = BurstAt(position);
+    return burst && Press::SightAt(position) != burst->Seen;
 }
 
 bool IsInBurst(std::string_view key) {

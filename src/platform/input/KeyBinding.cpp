@@ -28,21 +28,20 @@ std::optional<Rect> VisiblePart(const SceneObject& control) {
     return part;
 }
 
-/// A key's click, and the presses of that key that quickly followed it. It is kept by binding, not by control: the
-/// arrow keys move one binding from control to control on purpose, and a run of them must step on.
+/// A key's click, and the presses of that key that quickly followed it.
 struct Burst {
     std::string Key;
-    Handle<KeyBinding> Binding;
+    Sight Seen;
     double ReleasedAt = -std::numeric_limits<double>::infinity();
 };
 Burst sBurst;
-/// The keys that are down in a burst, where it no longer reaches the control that it began on. They press nothing.
+/// The keys that are down in a burst whose first press changed the screen. They press nothing.
 std::vector<std::string> sSwallowed;
 
 }  // namespace
 
 void KeyBinding::OnKeyDown(std::string_view key, std::span<const std::string> held) {
-    if (key != sBurst.Key) EndBurst();
+    if (key != sBurst.Key) sBurst = {};
     // Over a copy: what is pressed may open and close screens.
     for (const Handle<KeyBinding>& binding : std::vector(sRunning)) {
         const bool isBound = std::ranges::count(binding->Keys, key, &BoundKey::Key) > 0;
@@ -56,10 +55,6 @@ void KeyBinding::OnKeyUp(std::span<const std::string> held, bool mayClick) {
         sBurst.ReleasedAt = Time::UnscaledNow();
 }
 
-void KeyBinding::EndBurst() {
-    sBurst = {};
-}
-
 bool KeyBinding::IsInBurst(std::string_view key) {
     return key == sBurst.Key && Time::UnscaledNow() - sBurst.ReleasedAt <= Press::BURST_GAP + Time::TOLERANCE;
 }
@@ -68,12 +63,21 @@ bool KeyBinding::TryPress(std::string_view key) {
     static std::int64_t lastId = 0;
     const Handle<SceneObject> control = Object().Parent();
     // A key can reach a control that its list has scrolled out of sight, as the arrows do in a grid: it brings it
-    // into view first, as a player would before tapping it.
-    if (const Handle<ScrollView> list = control->GetInParents<ScrollView>()) list->Reveal(*control);
+    // into view first, as a player would before tapping it; and back, if the key presses nothing after all.
+    const Handle<ScrollView> list = control->GetInParents<ScrollView>();
+    const float offset = list ? list->Offset() : 0;
+    if (list) list->Reveal(*control);
+    const auto pressesNothing = [&] {
+        if (list && list->Offset() != offset) list->ScrollTo(offset);
+    };
     const std::optional<Rect> part = VisiblePart(*control);
-    if (!part || Press::ReceiverAt(part->Centre()) != control) return false;
+    if (!part || Press::ReceiverAt(part->Centre()) != control) {
+        pressesNothing();
+        return false;
+    }
     mControl = *part;
-    if (IsInBurst(key) && sBurst.Binding != Handle<KeyBinding>(this)) {
+    if (IsInBurst(key) && Press::SightOf(*control) != sBurst.Seen) {
+        pressesNothing();
         sSwallowed.emplace_back(key);
         return true;
     }
@@ -82,6 +86,7 @@ bool KeyBinding::TryPress(std::string_view key) {
     if (IsRunning()) {
         mPress = press;
         mPressedBy = key;
+        mSeen = press.Seen();
     } else {
         press.Release(false);
     }
@@ -97,7 +102,7 @@ void KeyBinding::Follow(std::span<const std::string> held, bool mayClick) {
     if (slide) {
         mPress->MoveTo(mControl.Centre() + glm::clamp(*slide, -1.0f, 1.0f) * mControl.Size() / 2.0f);
     } else if (std::exchange(mPress, std::nullopt)->Release(mayClick)) {
-        sBurst = {mPressedBy, Handle<KeyBinding>(this), Time::UnscaledNow()};
+        sBurst = {mPressedBy, mSeen, Time::UnscaledNow()};
     }
 }
 

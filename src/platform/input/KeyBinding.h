@@ -11,9 +11,9 @@ struct BoundKey {
 BOOST_DESCRIBE_STRUCT(BoundKey, (), (Key, Slide))
 
 /// Lets keys act as one finger on the control that is this object's parent. The finger goes through the hit test like
-/// any other, so whatever covers the control keeps the key from it too, and like a finger's a quick run of presses of a
-/// key reaches only the binding that its first one clicked through, wherever that binding has moved since. The object
-/// itself is the control's key hint: it has a `Fader`, and shows while the keyboard is in use.
+/// any other, so whatever covers the control keeps the key from it too, and like a finger's the rest of a quick run of
+/// presses of a key presses nothing if its first press changed the screen. The object itself is the control's key hint:
+/// it has a `Fader`, and shows while the keyboard is in use.
 class KeyBinding final : public Component {
 public:
     std::vector<BoundKey> Keys;
@@ -21,8 +21,6 @@ public:
     /// Called after each change to the held keys.
     static void OnKeyDown(std::string_view key, std::span<const std::string> held);
     static void OnKeyUp(std::span<const std::string> held, bool mayClick);
-    /// A finger's press ends a key's quick run of presses.
-    static void EndBurst();
     static bool IsInBurst(std::string_view key);
 
 private:
@@ -34,6 +32,7 @@ private:
 
     std::optional<Press> mPress;
     std::string mPressedBy;
+    Sight mSeen;
     Rect mControl;
 };
 BOOST_DESCRIBE_STRUCT(KeyBinding, (), (Keys))

@@ -18,6 +18,25 @@ Handle<PointerTarget> NearestTarget(Vec2 point, Accept accept) {
     return nullptr;
 }
 
+Press::ScreenFinder sScreenFinder;
+
+/// The object directly on the object's canvas that covers the whole canvas and lies nearest below the object, or at
+/// it: the layer in which it is seen. The canvas itself if there is none.
+Handle<SceneObject> LayerOf(SceneObject& object) {
+    Handle<SceneObject> top = &object;
+    while (top->Parent() && !top->Parent()->Get<Canvas>()) top = top->Parent();
+    const Handle<SceneObject> canvas = top->Parent();
+    if (!canvas) return top;
+    const Rect whole = canvas->WorldRect();
+    Handle<SceneObject> layer = canvas;
+    for (SceneObject& child : canvas->Children()) {
+        const Rect own = child.WorldRect();
+        if (child.IsActiveInScene() && own.Contains(whole.Min) && own.Contains(whole.Max)) layer = &child;
+        if (&child == top.Get()) break;
+    }
+    return layer;
+}
+
 void Call(PointerTarget& target, void (PointerTarget::*event)(const Pointer&), const Pointer& pointer) {
     Guarded(typeid(target), [&] { (target.*event)(pointer); });
 }
@@ -33,8 +52,27 @@ Handle<PointerTarget> Press::DraggableAt(Vec2 point) {
     return NearestTarget(point, std::mem_fn(&PointerTarget::TakesDrags));
 }
 
+void Press::SetScreenFinder(ScreenFinder finder) {
+    sScreenFinder = std::move(finder);
+}
+
+Sight Press::SightOf(SceneObject& object) {
+    Handle<SceneObject> screen = sScreenFinder ? sScreenFinder(object) : nullptr;
+    if (!screen) screen = LayerOf(object);
+    return {screen, screen->Showings()};
+}
+
+Sight Press::SightAt(Vec2 point) {
+    const Handle<SceneObject> hit = Canvas::HitTest(point);
+    return hit ? SightOf(*hit) : Sight{};
+}
+
 Press::Press(std::int64_t id, Vec2 position)
-    : mPointer{id, position}, mStart(position), mReceiver(ReceiverAt(position)), mDraggable(DraggableAt(position)) {
+    : mPointer{id, position},
+      mStart(position),
+      mReceiver(ReceiverAt(position)),
+      mDraggable(DraggableAt(position)),
+      mSeen(SightAt(position)) {
     Send(&PointerTarget::OnPointerDown);
 }
 

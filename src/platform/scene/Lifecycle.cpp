@@ -35,6 +35,7 @@ std::vector<Handle<Component>>& Lifecycle::Listed(Component::Phase phase) {
 void Lifecycle::Propagate(SceneObject& object, std::vector<Handle<Component>>& affected) {
     const bool active = object.mIsActive && (object.mParent ? object.mParent->mIsActiveInScene : object.mIsSceneRoot);
     if (std::exchange(object.mIsActiveInScene, active) == active) return;
+    if (active) ++object.mShowings;
     for (Component& component : object.Components()) {
         if (!active) RoutineRun::StopAll(component);
         affected.push_back(&component);

@@ -34,6 +34,9 @@ public:
     bool IsActive() const { return mIsActive; }
     /// Active itself, and so are all its ancestors.
     bool IsActiveInScene() const { return mIsActiveInScene; }
+    /// How many times it has come into the scene, by its own activation or by that of what holds it: a screen that is
+    /// closed and opened again counts once more.
+    std::uint32_t Showings() const { return mShowings; }
     void SetActive(bool active);
     /// Destroys the object with its children at the end of the frame. Doing so twice is harmless.
     void Destroy();
@@ -205,6 +208,7 @@ private:
     std::vector<std::unique_ptr<Component>> mComponents;
     bool mIsActive = true;
     bool mIsActiveInScene = false;
+    std::uint32_t mShowings = 0;
     bool mIsSceneRoot = false;
 
     Vec3 mOffset;
