@@ -126,6 +126,15 @@ TEST_F(Fingers, AControlMayBeDestroyedUnderAFingerAndAKey) {
     EXPECT_FALSE(TouchControls::IsHeld("Fire"));
 }
 
+TEST_F(Fingers, AKeyLetsGoWhereItsControlHasMovedMeanwhile) {
+    // As a button does in a popup that grows in.
+    Input::KeyDown("Return");
+    StepFrames();
+    mCanvas->Find("Ok")->SetAnchoredPosition({300, 300});
+    Input::KeyUp("Return");
+    EXPECT_EQ(Clicks(), "Ok");
+}
+
 TEST_F(Fingers, KeysAreBlockedByWhatBlocksAFinger) {
     Show("Popup");
     Type("Return");

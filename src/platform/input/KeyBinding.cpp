@@ -101,9 +101,11 @@ void KeyBinding::Follow(std::span<const std::string> held, bool mayClick) {
     }
     if (slide) {
         mPress->MoveTo(mControl.Centre() + glm::clamp(*slide, -1.0f, 1.0f) * mControl.Size() / 2.0f);
-    } else if (std::exchange(mPress, std::nullopt)->Release(mayClick)) {
-        sBurst = {mPressedBy, mSeen, Time::UnscaledNow()};
+        return;
     }
+    // It lets go where the control is now, as a finger that kept to it would: a popup may still be growing in.
+    if (const std::optional<Rect> part = VisiblePart(*Object().Parent())) mPress->MoveTo(part->Centre());
+    if (std::exchange(mPress, std::nullopt)->Release(mayClick)) sBurst = {mPressedBy, mSeen, Time::UnscaledNow()};
 }
 
 void KeyBinding::OnEnable() {
