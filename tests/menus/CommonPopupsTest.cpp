@@ -1,5 +1,6 @@
 #include "foundation/data/GameData.h"
 #include "foundation/data/GlobalInfo.h"
+#include "menus/popups/MessagePopup.h"
 #include "menus/popups/RewardPopup.h"
 #include "platform/Device.h"
 #include "support/GameFixture.h"
@@ -30,6 +31,19 @@ TEST_F(CommonPopups, AMessageRunsTheChosenActionBeforeItClosesAndNeverAnEarlierO
     EXPECT_FALSE(Find("Ribbon") || Find("Buttons/Yes"));
     Tap("Buttons/Ok");
     EXPECT_EQ(answers, "");
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
+}
+
+TEST_F(CommonPopups, ThePopupThatNamesNoKeysCanBeAskedToPutTheMainKeyOnNo) {
+    Boot();
+    bool isAnswered = false;
+    const Handle<MessagePopup> question =
+        CanvasManager::Push(GlobalInfo::UIPopupFighterMessage, {"", "Text", [&] { isAnswered = true; }, [] {}})
+            .As<MessagePopup>();
+    ASSERT_TRUE(question);
+    EXPECT_NO_THROW(question->PutMainKeyOnNo());
+    Tap("Buttons/No");
+    EXPECT_TRUE(isAnswered);
     EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
 }
 

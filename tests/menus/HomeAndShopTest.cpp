@@ -10,6 +10,7 @@
 #include "menus/store/OfferPopups.h"
 #include "menus/team/ChooseFighterMenu.h"
 #include "menus/tournament/TournamentManager.h"
+#include "platform/Input.h"
 #include "platform/render/Screen.h"
 #include "support/GameFixture.h"
 
@@ -130,6 +131,29 @@ TEST_F(Menus, ARunningTournamentMustBeQuitToChangeItsDifficulty) {
     EXPECT_EQ(TextAt("DifficultButton"), "Difficulty: MEDIUM");
     PressBack();
     EXPECT_EQ(GameData::I().GetDifficulty(GameMode::TOURNAMENT), GameDifficult::EASY) << "only Next saves";
+}
+
+TEST_F(Menus, TheDifficultyGoesUpForATapAndDownForAFingerThatSlidesDownItsButton) {
+    Boot();
+    Open(GlobalInfo::UIMenuGameMode);
+    Tap("Modes/Versus");
+    const auto slide = [](float down) {
+        const Vec2 from = Find("DifficultButton")->WorldRect().Centre(), to = from - Vec2(0, down);
+        EXPECT_TRUE(StepUntil([&] { return !Input::IsInBurst(from); }, 1));
+        Input::FingerDown(0, from);
+        StepFrames();
+        Input::FingerMove(0, to);
+        StepFrames();
+        Input::FingerUp(0, to);
+        StepFrames();
+        return TextAt("DifficultButton");
+    };
+    // The button is 96 high: a wobble is a tap, and more than a quarter of that is a slide.
+    const std::pair<float, std::string_view> slides[] = {{6, "MEDIUM"}, {-30, "HARD"}, {30, "MEDIUM"},
+                                                         {30, "EASY"},  {30, "HARD"},  {0, "EASY"}};
+    for (const auto& [down, difficulty] : slides) {
+        EXPECT_EQ(slide(down), "Difficulty: " + std::string(difficulty)) << down << " down";
+    }
 }
 
 TEST_F(Menus, AnUndonePickIsOfferedAgain) {

@@ -3,6 +3,7 @@
 #include "foundation/data/GameData.h"
 #include "foundation/data/GlobalInfo.h"
 #include "foundation/framework/CanvasManager.h"
+#include "foundation/widgets/SlideDown.h"
 #include "menus/MenuButtons.h"
 #include "menus/popups/MessagePopup.h"
 #include "menus/tournament/TournamentManager.h"
@@ -82,7 +83,10 @@ void GameModeMenu::OnDifficultClicked() {
             ->PutMainKeyOnNo();
         return;
     }
-    const int next = IndexOf(mCurrentDifficult.at(IndexOf(mCurrentGameMode))) + 1;
+    // A tap steps up, as does the key Up; a slide down the button, as the key Down makes, steps down.
+    const Handle<SlideDown> slide = DifficultButton->Object().Get<SlideDown>();
+    const int step = slide && slide->HasSlid() ? ENUM_COUNT<GameDifficult> - 1 : 1;
+    const int next = IndexOf(mCurrentDifficult.at(IndexOf(mCurrentGameMode))) + step;
     OnSelectDifficult(GameDifficult(next % ENUM_COUNT<GameDifficult>));
 }
 

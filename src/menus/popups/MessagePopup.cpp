@@ -54,8 +54,8 @@ void MessagePopup::Init(const MenuParams& initParams) {
 }
 
 void MessagePopup::PutMainKeyOnNo() {
-    NoKey->SetActive(true);
-    YesKey->SetActive(false);
+    if (NoKey) NoKey->SetActive(true);
+    if (YesKey) YesKey->SetActive(false);
 }
 
 void FighterMessagePopup::Init(const MenuParams& initParams) {
