@@ -86,6 +86,7 @@ bool KeyBinding::TryPress(std::string_view key) {
     if (IsRunning()) {
         mPress = press;
         mPressedBy = key;
+        mSlide = {};
         mSeen = press.Seen();
     } else {
         press.Release(false);
@@ -100,11 +101,14 @@ void KeyBinding::Follow(std::span<const std::string> held, bool mayClick) {
         if (std::ranges::count(held, bound.Key) > 0) slide = slide.value_or(Vec2()) + bound.Slide;
     }
     if (slide) {
-        mPress->MoveTo(mControl.Centre() + glm::clamp(*slide, -1.0f, 1.0f) * mControl.Size() / 2.0f);
+        mSlide = glm::clamp(*slide, -1.0f, 1.0f);
+        mPress->MoveTo(mControl.Centre() + mSlide * mControl.Size() / 2.0f);
         return;
     }
     // It lets go where the control is now, as a finger that kept to it would: a popup may still be growing in.
-    if (const std::optional<Rect> part = VisiblePart(*Object().Parent())) mPress->MoveTo(part->Centre());
+    if (const std::optional<Rect> part = VisiblePart(*Object().Parent())) {
+        mPress->MoveTo(part->Centre() + mSlide * part->Size() / 2.0f);
+    }
     if (std::exchange(mPress, std::nullopt)->Release(mayClick)) sBurst = {mPressedBy, mSeen, Time::UnscaledNow()};
 }
 

@@ -34,5 +34,7 @@ private:
     std::string mPressedBy;
     Sight mSeen;
     Rect mControl;
+    /// Of the keys that were last held, in half sizes of the control.
+    Vec2 mSlide;
 };
 BOOST_DESCRIBE_STRUCT(KeyBinding, (), (Keys))
