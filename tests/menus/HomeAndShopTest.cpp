@@ -324,6 +324,27 @@ TEST_F(Menus, APackIsSoldNoMoreOnceItsLastLineIsGainedHoweverThatWas) {
     EXPECT_EQ(OfferReads(GlobalInfo::UIPopupSpecialPack, removeAds), "OWNED");
 }
 
+TEST_F(Menus, AnOwnedPackShowsNoDiscountAboveOwned) {
+    Boot();
+    const auto discounts = [](const std::string& card) {
+        return std::pair(static_cast<bool>(Find(card + "/Discount")), static_cast<bool>(Find(card + "/OldPrice")));
+    };
+    Own(GameIAP::StarterPack);
+
+    Open(GlobalInfo::UIMenuShop, {ShopMenu::eShopMenuType::Packs});
+    EXPECT_EQ(TextAt("com.dralvenk.starterpack/Buy"), "OWNED");
+    EXPECT_EQ(discounts("com.dralvenk.starterpack"), std::pair(false, false));
+    EXPECT_EQ(discounts("com.dralvenk.villainpack"), std::pair(true, true));
+    PressBack();
+
+    Open(GlobalInfo::UIPopupIAPPack, {GameIAP::StarterPack});
+    EXPECT_EQ(TextAt("Panel/Buy"), "OWNED");
+    EXPECT_FALSE(Find("Panel/Promotion"));
+    Tap("Panel/Next");
+    EXPECT_NE(TextAt("Panel/Buy"), "OWNED");
+    EXPECT_TRUE(Find("Panel/Promotion"));
+}
+
 TEST_F(Menus, WithEveryPackOwnedTheFirstPurchaseOfferLeavesOneHomeScreen) {
     Boot();
     StepSeconds(4);
