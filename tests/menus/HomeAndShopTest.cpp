@@ -5,6 +5,7 @@
 #include "menus/daily/DailyTaskManager.h"
 #include "menus/home/MainMenu.h"
 #include "menus/home/TopBar.h"
+#include "menus/shop/FighterSale.h"
 #include "menus/shop/FighterStats.h"
 #include "menus/shop/ShopMenu.h"
 #include "menus/store/OfferPopups.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int BRAKKA = 1, VESPER = 13, PIM = 16;
+constexpr int BRAKKA = 1, SORREL = 3, CINDRA = 4, ARKEL = 12, VESPER = 13, PIM = 16;
 
 class Menus : public GameFixture {
 protected:
@@ -29,8 +30,18 @@ protected:
 
     static void Unlock(int id) { GameData::I().UnlockFighter(id, FighterUnlockReason::CHEAT, "test"); }
 
-    /// Without the popups of a real purchase.
-    static void Own(const std::string& pack) { GameIAP::I().IAPPackOwnedList[pack] = true; }
+    static void Own(const std::string& pack) {
+        GameIAP::I().PurchaseItem(pack, nullptr, "test");
+        Tap("StoreDialog/Panel/Buttons/Yes");
+    }
+
+    /// The text on the buy button of a pack's offer.
+    static std::string OfferReads(const char* popup, const MenuParams& params) {
+        Open(popup, params);
+        std::string price = TextAt("Panel/Buy");
+        PressBack();
+        return price;
+    }
 
     static void RevisitHome() {
         CanvasManager::PopAllLayer(eUILayer::Menu);
@@ -290,6 +301,72 @@ TEST_F(Menus, AnOfferOfAPackThatIsOwnedReadsOwnedAndSellsNothing) {
         PressBack();
     }
     EXPECT_EQ(GameData::I().GetPurchaseTime(GameIAP::StarterPack), 1);
+}
+
+TEST_F(Menus, APackIsSoldNoMoreOnceItsLastLineIsGainedHoweverThatWas) {
+    Boot();
+    const MenuParams starter = {GameIAP::StarterPack};
+    const struct {
+        const char* Way;
+        int Last;
+        std::function<void()> Gain;
+    } ways[] = {
+        {"gold", CINDRA, [] { FighterSale::BuyWithCurrency(ConfigDataManager::Fighter(CINDRA), "test"); }},
+        {"diamonds", ARKEL, [] { FighterSale::BuyWithCurrency(ConfigDataManager::Fighter(ARKEL), "test"); }},
+        {"videos", ARKEL,
+         [] {
+             for (int video = 0; video < ConfigDataManager::Fighter(ARKEL).unlock_price; ++video)
+                 GameData::I().AddAdsUnlockProgress(ARKEL, "test");
+         }},
+        {"a prize", ARKEL,
+         [] { GameData::I().ClaimReward(RewardType::CHARACTER, ARKEL, GlobalInfo::UIMenuCasino, false); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        GameData::I().SetData(
+            R"({"SoftCurrency": 2000, "HardCurrency": 200, "IsDoneTutorial": true, "TutorialStep": 2})");
+        for (const int id : {SORREL, CINDRA, ARKEL}) {
+            if (id != way.Last) Unlock(id);
+        }
+        StepFrames();
+        EXPECT_TRUE(Find("Packs/Starter"));
+        EXPECT_EQ(OfferReads(GlobalInfo::UIPopupIAPPack, starter), "1.99 USD");
+
+        way.Gain();
+        CanvasManager::PopAllLayer(eUILayer::Popup);
+        StepFrames();
+        EXPECT_TRUE(GameData::I().IsUnlockedFighter(way.Last));
+        EXPECT_FALSE(Find("Packs/Starter")) << "the home screen's card, which has not been opened again";
+        EXPECT_EQ(OfferReads(GlobalInfo::UIPopupIAPPack, starter), "OWNED");
+    }
+
+    const MenuParams removeAds = {SpecialPackPopup::eSpecialPackType::RemoveAds};
+    EXPECT_EQ(OfferReads(GlobalInfo::UIPopupSpecialPack, removeAds), "2.99 USD");
+    GameData::I().ClaimReward(RewardType::CUSTOM, RewardData::CUSTOM_REMOVE_ADS, GlobalInfo::UIMenuCasino, false);
+    StepFrames();
+    EXPECT_FALSE(Find("Offers/RemoveAds"));
+    EXPECT_EQ(OfferReads(GlobalInfo::UIPopupSpecialPack, removeAds), "OWNED");
+}
+
+TEST_F(Menus, AnOwnedPackShowsNoDiscountAboveOwned) {
+    Boot();
+    const auto discounts = [](const std::string& card) {
+        return std::pair(static_cast<bool>(Find(card + "/Discount")), static_cast<bool>(Find(card + "/OldPrice")));
+    };
+    Own(GameIAP::StarterPack);
+
+    Open(GlobalInfo::UIMenuShop, {ShopMenu::eShopMenuType::Packs});
+    EXPECT_EQ(TextAt("com.dralvenk.starterpack/Buy"), "OWNED");
+    EXPECT_EQ(discounts("com.dralvenk.starterpack"), std::pair(false, false));
+    EXPECT_EQ(discounts("com.dralvenk.villainpack"), std::pair(true, true));
+    PressBack();
+
+    Open(GlobalInfo::UIPopupIAPPack, {GameIAP::StarterPack});
+    EXPECT_EQ(TextAt("Panel/Buy"), "OWNED");
+    EXPECT_FALSE(Find("Panel/Promotion"));
+    Tap("Panel/Next");
+    EXPECT_NE(TextAt("Panel/Buy"), "OWNED");
+    EXPECT_TRUE(Find("Panel/Promotion"));
 }
 
 TEST_F(Menus, WithEveryPackOwnedTheFirstPurchaseOfferLeavesOneHomeScreen) {

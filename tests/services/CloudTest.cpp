@@ -10,6 +10,7 @@
 #include "services/remoteconfig/FirebaseInstance.h"
 #include "services/remoteconfig/GameRemoteConfig.h"
 #include "services/remoteconfig/RemoteValues.h"
+#include "support/FailingFiles.h"
 #include "support/GameFixture.h"
 #include "support/LoopbackServer.h"
 
@@ -113,6 +114,27 @@ TEST_F(Analytics, TheLogStaysUnderItsCapAndKeepsTheNewestLinesWhole) {
     for (int id = 0; id < 3000; ++id) GameTracking::TrackDailyMission(id);
     EXPECT_LE(mFolder.Read(Sdk::EventLog::FILE_NAME).size(), Sdk::EventLog::MAX_BYTES);
     EXPECT_EQ(Events().back(), R"(daily_mission{"id":2999})");
+}
+
+TEST(EventLog, AFullLogThatCannotBeTrimmedIsLeftAsItWas) {
+    const ScratchFolder folder;
+    const Sdk::EventLog log(folder.Path());
+    const auto size = [&] { return std::filesystem::file_size(folder / Sdk::EventLog::FILE_NAME); };
+    for (int id = 0; id == 0 || size() + 100 < Sdk::EventLog::MAX_BYTES; ++id) log.Write("test", "kept", {{"id", id}});
+    const std::string full = folder.Read(Sdk::EventLog::FILE_NAME);
+
+    // It reads the log, writes the newer half beside it and puts that in its place.
+    for (const FailingFiles::Plan& plan :
+         {FailingFiles::Plan{.FailAt = 0}, FailingFiles::Plan{.FailAt = 1, .Bytes = 99},
+          FailingFiles::Plan{.FailAt = 2}}) {
+        SCOPED_TRACE(plan.FailAt);
+        const auto files = std::make_shared<FailingFiles>(plan);
+        Files::Replace(files);
+        log.Write("test", "lost", {{"padding", std::string(100, '-')}});
+        Files::Replace(nullptr);
+        EXPECT_TRUE(files->HasFailed());
+        EXPECT_TRUE(folder.Read(Sdk::EventLog::FILE_NAME) == full) << "the log has changed";
+    }
 }
 
 // Here the worker runs free of the frames, as it does for a player. This is the test for the preset "threads".

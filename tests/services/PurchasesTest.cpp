@@ -47,6 +47,9 @@ TEST_F(Purchases, TheFirstIsTripledBringsTheBonusAndIsSavedAtOnce) {
 
 TEST_F(Purchases, PacksBecomeOwnedThroughTheirLinesAndAreThenNotReportedAgain) {
     Boot();
+    for (const int id : {3, 4, 12}) GameData::I().UnlockFighter(id, FighterUnlockReason::ZENIE, "here");
+    EXPECT_TRUE(GameIAP::I().IsPackOwned(GameIAP::StarterPack));
+    Buy(GameIAP::StarterPack);
     GameData::I().SetLastBuySingleFighter(14);
     Buy(GameIAP::SingleFighterPack);
     EXPECT_THAT(Events(), Contains(R"(SINGLE_PACK{"name":"Rimeld"})"));

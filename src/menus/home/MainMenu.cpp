@@ -139,7 +139,6 @@ void MainMenu::InitPromoPack() const {
 }
 
 void MainMenu::UpdatePromoPackVisibility() const {
-    if (GameIAP::I().IAPPackOwnedList.empty()) return;
     for (const auto& card : BigPromo) card->Object().SetActive(!GameIAP::I().IsPackOwned(card->PackName));
 }
 

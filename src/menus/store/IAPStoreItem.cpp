@@ -50,9 +50,11 @@ void IAPStoreItem::UpdatePrice() {
 }
 
 void IAPStoreItem::UpdateDiscount() const {
-    PromoPercentText->Object().Parent()->SetActive(GameIAP::GetPackPercentOff(PackName) > 0);
+    // What is owned is sold no more, at any price.
+    const bool isForSale = !GameIAP::I().IsPackOwned(PackName);
+    PromoPercentText->Object().Parent()->SetActive(isForSale && GameIAP::GetPackPercentOff(PackName) > 0);
     PromoPercentText->Text = DiscountText(PackName);
-    FakePromoPriceText->Object().Parent()->SetActive(GameIAP::I().GetFakePrice(PackName) > 0);
+    FakePromoPriceText->Object().Parent()->SetActive(isForSale && GameIAP::I().GetFakePrice(PackName) > 0);
     FakePromoPriceText->Text = FakePriceText(PackName);
 }
 

@@ -106,7 +106,7 @@ void IAPPackPopup::ShowPack() const {
     }
 
     if (!PromotionHolder || !PromoPercentText) return;
-    PromotionHolder->SetActive(GameIAP::GetPackPercentOff(mPackName) > 0);
+    PromotionHolder->SetActive(IsForSale(mPackName) && GameIAP::GetPackPercentOff(mPackName) > 0);
     PromoPercentText->Text = DiscountText(mPackName);
     FakePromoPriceText->Text = FakePriceText(mPackName);
 }

@@ -42,6 +42,7 @@ void AdsManager::PurchaseRemoveAds() {
     mSaveData.RemoveAds = true;
     DataChanged = true;
     UpdateRequestLoops();
+    EventOnAdsRemoved.Raise();
 }
 
 void AdsManager::UpdateRequestLoops() {

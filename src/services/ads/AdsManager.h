@@ -24,6 +24,8 @@ public:
     /// Whether an ad of that kind is ready.
     static inline Event<bool> EventOnInterstitialAdsChanged;
     static inline Event<bool> EventOnRewardAdsChanged;
+    /// After each `PurchaseRemoveAds`, whether from the store or from a prize.
+    static inline Event<> EventOnAdsRemoved;
 
     std::shared_ptr<const IronSourceAdapterConfig> _Config;
     BannerPosition _DefaultBannerPosition = BannerPosition::Bottom;

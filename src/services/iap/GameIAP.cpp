@@ -22,6 +22,10 @@ REGISTER_COMPONENT(GameIAP)
 
 void GameIAP::OnWake() {
     IAPManager::OnWake();
+    // A pack may also be completed outside the store, by a fighter or the removal of ads that came with gold,
+    // diamonds, videos or a prize.
+    GameData::EventOnCharacterUnlocked.Subscribe(this, &GameIAP::UpdateOwnedPack);
+    AdsManager::EventOnAdsRemoved.Subscribe(this, &GameIAP::UpdateOwnedPack);
     StartRoutine(Utility::CRDelayFunction(OWNED_PACKS_DELAY, [this] { UpdateOwnedPack(); }));
 }
 
@@ -52,6 +56,8 @@ void GameIAP::OnPurchaseSucceededEvent(const Sdk::Purchase& purchase) {
     DoubleCurrency = isCurrencyPack && GameData::I().GetPurchaseTime(id) <= 0;
     GameData::I().PurchasePackage(id);
     DataChanged = true;
+    // Before the grant makes it owned: a pack that the player owned already is not reported.
+    mWasOwned = IsPackOwned(id);
     IAPManager::OnPurchaseSucceededEvent(purchase);
 
     if (!mSaveData.FirstPurchaseBonus) return;
@@ -62,11 +68,11 @@ void GameIAP::OnPurchaseSucceededEvent(const Sdk::Purchase& purchase) {
 }
 
 void GameIAP::TrackPurchase(const std::string& id, const std::string& location) {
-    if (!IsPackOwned(id)) IAPManager::TrackPurchase(id, location);
+    if (!mWasOwned) IAPManager::TrackPurchase(id, location);
 }
 
 void GameIAP::OnIAPPackRefreshed() {
-    UpdateOwnedPack();
+    LookAtOwnedPacks();
     IAPManager::OnIAPPackRefreshed();
 }
 
@@ -111,16 +117,26 @@ bool GameIAP::IsRewardClaimed(const std::string& name, int value) {
     return name == RewardName::BOOSTERS && data.IsPermanentBooster(BoosterType::POWER);
 }
 
-void GameIAP::UpdateOwnedPack() {
+bool GameIAP::IsOwned(const PackageInfo& pack) {
     const auto isClaimed = [](const RewardInfo& line) { return IsRewardClaimed(line.Name, line.Amount); };
-    for (const auto& [id, pack] : CurrentPackages()) {
-        IAPPackOwnedList[id] = pack.Type == eProductType::NonConsumable && std::ranges::all_of(pack.Rewards, isClaimed);
-    }
+    return pack.Type == eProductType::NonConsumable && std::ranges::all_of(pack.Rewards, isClaimed);
 }
 
 bool GameIAP::IsPackOwned(const std::string& id) const {
-    const auto found = IAPPackOwnedList.find(id);
-    return found != IAPPackOwnedList.end() && found->second;
+    const PackageInfo* pack = CurrentPackages().Find(id);
+    return pack && IsOwned(*pack);
+}
+
+bool GameIAP::LookAtOwnedPacks() {
+    std::map<std::string, bool> owned;
+    for (const auto& [id, pack] : CurrentPackages()) owned[id] = IsOwned(pack);
+    const bool hasChanged = owned != mOwnedPacks;
+    mOwnedPacks = std::move(owned);
+    return hasChanged;
+}
+
+void GameIAP::UpdateOwnedPack() {
+    if (LookAtOwnedPacks()) IAPManager::OnIAPPackRefreshed();
 }
 
 int GameIAP::GetPackPercentOff(const std::string& id) {

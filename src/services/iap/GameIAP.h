@@ -50,14 +50,14 @@ public:
     static constexpr auto DiamondPackPrefix = "com.dralvenk.diamondpack";
 
     std::shared_ptr<const Tessaro::IAP::IAPPackages> _VIPPackageConfig;
-    /// Only a non-consumable pack is ever owned: when each of its lines is.
-    std::map<std::string, bool> IAPPackOwnedList;
 
     static GameIAP& I() { return SingletonMono<GameIAP>::I(); }
 
     void PurchaseItem(const std::string& id, CallbackDelegate callback, const std::string& location) override;
 
+    /// Only a non-consumable pack is ever owned: as soon as each of its lines is, however the player came by them.
     bool IsPackOwned(const std::string& id) const;
+    /// Tells the screens, by `EventOnIAPPackRefreshed`, if other packs are owned than at the last look.
     void UpdateOwnedPack();
     static bool IsRewardClaimed(const std::string& name, int value);
     bool IsDoubleGold() const { return mSaveData.DoubleGold; }
@@ -82,8 +82,16 @@ private:
     void TrackPurchase(const std::string& id, const std::string& location) override;
     void HandleReward(const std::string& name, int amount) override;
 
+    static bool IsOwned(const PackageInfo& pack);
+    /// True if that has changed.
+    bool LookAtOwnedPacks();
+
     /// The gold and diamonds of the purchase that is being granted count three times.
     bool DoubleCurrency = false;
+    /// Whether the pack of the purchase that is being granted was owned before it.
+    bool mWasOwned = false;
+    /// By product id, as they were at the last look.
+    std::map<std::string, bool> mOwnedPacks;
     SaveData mSaveData;
 };
 BOOST_DESCRIBE_STRUCT(GameIAP, (IAPManager), (_VIPPackageConfig))

@@ -8,7 +8,7 @@
 namespace Sdk {
 
 /// Where analytics events go instead of leaving the machine: a line of JSON each, in a file that drops its older half
-/// when it is full.
+/// when it is full. Like a save, a log that is there but cannot be read is never written over.
 class EventLog {
 public:
     static constexpr auto FILE_NAME = "analytics.jsonl";
@@ -20,7 +20,8 @@ public:
     void Write(const std::string& service, const std::string& event, const Json::Object& parameters = {}) const;
 
 private:
-    void DropOlderHalf() const;
+    /// False if the log could not be read or replaced, which leaves it as it was.
+    bool DropOlderHalf() const;
 
     std::filesystem::path mPath;
 };
