@@ -130,8 +130,8 @@ bool GameIAP::IsPackOwned(const std::string& id) const {
 bool GameIAP::LookAtOwnedPacks() {
     std::map<std::string, bool> owned;
     for (const auto& [id, pack] : CurrentPackages()) owned[id] = IsOwned(pack);
-    const bool hasChanged = owned != mOwnedPacks;
-    mOwnedPacks = std::move(owned);
+    const bool hasChanged = owned != IAPPackOwnedList;
+    IAPPackOwnedList = std::move(owned);
     return hasChanged;
 }
 

@@ -50,6 +50,8 @@ public:
     static constexpr auto DiamondPackPrefix = "com.dralvenk.diamondpack";
 
     std::shared_ptr<const Tessaro::IAP::IAPPackages> _VIPPackageConfig;
+    /// Which packs were owned, by product id, at the last look. `IsPackOwned` asks the packs' lines themselves.
+    std::map<std::string, bool> IAPPackOwnedList;
 
     static GameIAP& I() { return SingletonMono<GameIAP>::I(); }
 
@@ -90,8 +92,6 @@ private:
     bool DoubleCurrency = false;
     /// Whether the pack of the purchase that is being granted was owned before it.
     bool mWasOwned = false;
-    /// By product id, as they were at the last look.
-    std::map<std::string, bool> mOwnedPacks;
     SaveData mSaveData;
 };
 BOOST_DESCRIBE_STRUCT(GameIAP, (IAPManager), (_VIPPackageConfig))
