@@ -28,6 +28,23 @@ protected:
             StepFrames(9);
         }
     }
+
+    /// His ultimate passes the opponent, holds it in a flurry, and ends in a beam that the control, not the state,
+    /// sends. The opponent's beam meets it. False if the two beams are not there together.
+    [[nodiscard]] bool MeetTheBeamAtTheEndOfOrsolosMove() {
+        Face(KESTREL, ORSOLO);
+        BaseCharacter &orsolo = PlayerFighter(), &rival = EnemyFighter();
+        Fire(orsolo);
+        // The flurry would stop the rival's ultimate, but it misses a fighter who cannot be touched, such as one who
+        // has just come in. The rival casts once he has passed it, towards him, so that both beams appear together.
+        StepSeconds(0.7);
+        rival.SetTouchable(false);
+        StepSeconds(0.22);
+        Fire(rival);
+        StepSeconds(0.9);
+        rival.SetTouchable(true);
+        return StepUntil([] { return Beams() == 2; }, 0.5);
+    }
 };
 
 }  // namespace
@@ -50,24 +67,24 @@ TEST_F(Clash, IsWonByTapping) {
     EXPECT_FALSE(IsHurt(PlayerFighter()));
 }
 
-// His ultimate passes the opponent, holds it in a flurry, and ends in a beam that the control, not the state, sends.
 TEST_F(Clash, WithTheBeamAtTheEndOfAMoveIsWonByTapping) {
-    Face(KESTREL, ORSOLO);
+    ASSERT_TRUE(MeetTheBeamAtTheEndOfOrsolosMove());
     BaseCharacter &orsolo = PlayerFighter(), &rival = EnemyFighter();
-    Fire(orsolo);
-    // The flurry would stop the rival's ultimate, but it misses a fighter who cannot be touched, such as one who has
-    // just come in. The rival casts once he has passed it, towards him, so that both beams appear together.
-    StepSeconds(0.7);
-    rival.SetTouchable(false);
-    StepSeconds(0.22);
-    Fire(rival);
-    StepSeconds(0.9);
-    rival.SetTouchable(true);
-    ASSERT_TRUE(StepUntil([] { return Beams() == 2; }, 0.5));
-
     TapThrough(orsolo);
     EXPECT_EQ(rival.stateID(), HitHardStateID);
     EXPECT_FALSE(IsHurt(orsolo));
+}
+
+// Until somebody taps, the beams stand against each other for longer than either ultimate would last on its own.
+TEST_F(Clash, WithTheBeamAtTheEndOfAMoveHoldsBothUltimatesWhileNobodyTaps) {
+    ASSERT_TRUE(MeetTheBeamAtTheEndOfOrsolosMove());
+    BaseCharacter &orsolo = PlayerFighter(), &rival = EnemyFighter();
+    StepSeconds(std::max(orsolo.currentPowerData().ultimateMoveData.endTime,
+                         rival.currentPowerData().ultimateMoveData.endTime));
+    EXPECT_EQ(orsolo.stateID(), UltimateSkillStateID);
+    EXPECT_EQ(rival.stateID(), UltimateSkillStateID);
+    EXPECT_FALSE(IsHurt(orsolo) || IsHurt(rival));
+    EXPECT_EQ(Beams(), 2u);
 }
 
 // Such a beam gives up where it touches another, before either has reached a fighter. The other, which has not touched

@@ -33,7 +33,7 @@ bool Run() {
     std::deque<std::pair<std::string, IsolatedRun>> running;
     std::vector<std::string> failed;
     const auto finishOne = [&] {
-        if (!running.front().second.Wait()) failed.push_back(running.front().first);
+        if (!running.front().second.Wait().Passed) failed.push_back(running.front().first);
         running.pop_front();
     };
 
@@ -53,6 +53,7 @@ const Registered<Subcommand> sGallery("gallery",
                                        {{"DIR", &sFolder, "Gets a folder for each page"},
                                         {"PAGE", &sChosen, "Only these pages"},
                                         {"--no-pictures", &sNoPictures, "Go through the pages, but draw none"}},
-                                       Run});
+                                       Run,
+                                       [] { return !sNoPictures; }});
 
 }  // namespace

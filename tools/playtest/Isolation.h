@@ -17,9 +17,19 @@ private:
     std::filesystem::path mPath;
 };
 
-/// Has a pilot do some work in this process, on a scratch data folder unless the options name one. A failure is printed
-/// with the seed and the frame that reproduce it, and gives false.
-bool RunPilot(PilotOptions options, const std::function<void(Pilot&)>& work);
+/// How a run of the game ended.
+struct RunEnd {
+    bool Passed = true;
+    /// What failed, where that was not the game in play but something that watched it, such as the leak checker.
+    std::string Fault;
+
+    /// "passed", "FAILED", or "FAILED" with the fault, to end a summary.
+    std::string Verdict() const;
+};
+
+/// Has a pilot do some work in this process, on a scratch data folder unless the options name one, and then has the
+/// leak checker look. A failure is printed with the seed, and the frame, that reproduce it.
+RunEnd RunPilot(PilotOptions options, const std::function<void(Pilot&)>& work);
 
 /// `RunPilot` in a process of its own: the game's statics serve only one run, and a crash ends only that one. The
 /// process that starts it must not have run the game itself.
@@ -27,8 +37,8 @@ class IsolatedRun {
 public:
     IsolatedRun(const PilotOptions& options, const std::function<void(Pilot&)>& work);
 
-    /// Whether it passed.
-    bool Wait() const;
+    /// Prints how it failed, if it did and the run has not told.
+    RunEnd Wait() const;
     /// In place of `Wait`: ends it at once, with no chance to tidy up.
     void Kill() const;
 
@@ -37,5 +47,11 @@ private:
     std::uint64_t mSeed;
 };
 
-/// An `IsolatedRun` whose work hands something back. Empty if it failed.
-std::optional<Json> RunForReport(const PilotOptions& options, const std::function<Json(Pilot&)>& work);
+struct ReportedRun {
+    RunEnd End;
+    /// Empty if it failed.
+    std::optional<Json> Report;
+};
+
+/// An `IsolatedRun` whose work hands something back.
+ReportedRun RunForReport(const PilotOptions& options, const std::function<Json(Pilot&)>& work);

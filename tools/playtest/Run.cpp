@@ -9,9 +9,9 @@ std::uint64_t sSeed = 1;
 bool sNoPictures = false;
 
 bool Run() {
-    const bool passed = PlayScript(sFile, {.Seed = sSeed, .PictureFolder = sNoPictures ? "" : sPictureFolder});
-    fmt::print("run {}: {} with seed {}\n", sFile, passed ? "passed" : "FAILED", sSeed);
-    return passed;
+    const RunEnd end = PlayScript(sFile, {.Seed = sSeed, .PictureFolder = sNoPictures ? "" : sPictureFolder});
+    fmt::print("run {}: {} with seed {}\n", sFile, end.Verdict(), sSeed);
+    return end.Passed;
 }
 
 const Registered<Subcommand> sRun("run", {"Play a script",
@@ -19,6 +19,7 @@ const Registered<Subcommand> sRun("run", {"Play a script",
                                            {"--seed", &sSeed, "For the game's random numbers"},
                                            {"--pictures", &sPictureFolder, "Where screenshots go"},
                                            {"--no-pictures", &sNoPictures, "Compose screenshots, but draw none"}},
-                                          Run});
+                                          Run,
+                                          [] { return !sNoPictures; }});
 
 }  // namespace

@@ -85,7 +85,7 @@ void PlayLines(Pilot& pilot, const std::filesystem::path& file) {
     Play(pilot, ReadLines(file));
 }
 
-bool PlayScript(const std::filesystem::path& file, PilotOptions options) {
+RunEnd PlayScript(const std::filesystem::path& file, PilotOptions options) {
     const std::vector<Line> lines = ReadLines(file);
     const TemporaryFolder scratch;
     options.DataFolder = scratch.Path() / "data";
@@ -94,11 +94,11 @@ bool PlayScript(const std::filesystem::path& file, PilotOptions options) {
 
     for (auto begin = lines.begin();;) {
         const auto end = std::find_if(begin, lines.end(), [](const Line& line) { return line.Words[0] == "restart"; });
-        const bool passed = IsolatedRun(options, [&](Pilot& pilot) {
-                                Play(pilot, std::span(begin, end));
-                                std::ofstream(clock) << Clock::UtcNow().time_since_epoch().count();
-                            }).Wait();
-        if (!passed || end == lines.end()) return passed;
+        const RunEnd run = IsolatedRun(options, [&](Pilot& pilot) {
+                               Play(pilot, std::span(begin, end));
+                               std::ofstream(clock) << Clock::UtcNow().time_since_epoch().count();
+                           }).Wait();
+        if (!run.Passed || end == lines.end()) return run;
 
         Ticks::rep ticks = 0;
         std::ifstream(clock) >> ticks;

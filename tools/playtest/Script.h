@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "playtest/Isolation.h"
 #include "playtest/Pilot.h"
 #include "playtest/Registry.h"
 
@@ -25,7 +26,7 @@ private:
 /// A word that scripts can begin a line with.
 using ScriptCommand = Registered<std::function<void(Pilot&, const Arguments&)>>;
 
-/// Plays a script (docs/playtest.md) on a scratch data folder. False if it failed, which has been printed then.
-bool PlayScript(const std::filesystem::path& file, PilotOptions options);
+/// Plays a script (docs/playtest.md) on a scratch data folder. A failure has been printed by then.
+RunEnd PlayScript(const std::filesystem::path& file, PilotOptions options);
 /// Plays the lines of a script that does not restart the game.
 void PlayLines(Pilot& pilot, const std::filesystem::path& file);

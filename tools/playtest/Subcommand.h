@@ -22,6 +22,8 @@ struct Subcommand {
     std::vector<Option> Options;
     /// Ends by printing a summary of one line. False if anything failed.
     std::function<bool()> Run;
+    /// Whether a run with the options as they stand may load the graphics driver. Empty if none does.
+    std::function<bool()> Draws;
     /// The log is printed from this level up.
     Log::Level LogThreshold = Log::Level::Error;
 };

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/Log.h"
+#include "playtest/LeakChecker.h"
 #include "playtest/Subcommand.h"
 
 namespace {
@@ -32,11 +33,13 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv)
 
     const Subcommand& chosen = Registered<Subcommand>::All().at(app.get_subcommands().front()->get_name());
+    if (chosen.Draws && chosen.Draws()) LeakChecker::TurnOffForTheDriver(argv);
     Log::SetThreshold(isVerbose ? Log::Level::Debug : chosen.LogThreshold);
+    bool passed = false;
     try {
-        return chosen.Run() ? 0 : EXIT_FAILURE;
+        passed = chosen.Run();
     } catch (const std::exception& error) {
         fmt::print("playtest: {}\n", error.what());
-        return EXIT_FAILURE;
     }
+    LeakChecker::Exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
 }

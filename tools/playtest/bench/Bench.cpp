@@ -134,7 +134,7 @@ Json MeasureQuietFrames(Pilot& pilot) {
 bool Run() {
     Json figures;
     for (const auto measure : {MeasureSimulation, MeasureDrawing, MeasureQuietFrames}) {
-        const std::optional<Json> report = RunForReport({.Seed = sSeed}, measure);
+        const std::optional<Json> report = RunForReport({.Seed = sSeed}, measure).Report;
         if (!report) return false;
         for (const auto& [key, value] : report->AsObject()) figures[key] = value;
     }
@@ -145,6 +145,7 @@ bool Run() {
 const Registered<Subcommand> sBench("bench", {"Measure a fixed battle full of ultimates, and print the figures as JSON",
                                               {{"--seed", &sSeed, "For the game's random numbers"},
                                                {"--seconds", &sSeconds, "How long the battle lasts"}},
-                                              Run});
+                                              Run,
+                                              [] { return true; }});
 
 }  // namespace

@@ -44,26 +44,26 @@ bool Run() {
     std::set<std::string> screens;
     double played = 0;
     int runs = 0;
-    bool passed = true;
-    for (; passed && played < sMinutes * MINUTE; ++runs) {
+    RunEnd end;
+    for (; end.Passed && played < sMinutes * MINUTE; ++runs) {
         if (random.Int(0, NEW_PLAYER_ODDS) == 0) std::filesystem::remove_all(options.DataFolder);
         options.Seed = random.Int(0, std::numeric_limits<int>::max());
         const double seconds = random.Float(0, LONGEST_RUN);
         const bool endsAtHome = random.Int(0, SUDDEN_QUIT_ODDS) > 0;
-        const std::optional<Json> json =
+        const ReportedRun run =
             RunForReport(options, [&](Pilot& pilot) { return PlayRun(pilot, options.Seed, seconds, endsAtHome); });
-        passed = json.has_value();
-        if (!passed) continue;
+        end = run.End;
+        if (!end.Passed) continue;
 
-        const auto report = ParseRecord<RunReport>(json->Dump());
+        const auto report = ParseRecord<RunReport>(run.Report->Dump());
         played += report.Seconds;
         options.Start = DateTime(Ticks(report.Clock));
         screens.insert(report.Screens.begin(), report.Screens.end());
     }
     fmt::print("visited: {}\n", fmt::join(screens, " "));
     fmt::print("monkey: {:.0f} minutes in {} runs over {} screens with seed {}, {}\n", played / MINUTE, runs,
-               screens.size(), sSeed, passed ? "passed" : "FAILED");
-    return passed;
+               screens.size(), sSeed, end.Verdict());
+    return end.Passed;
 }
 
 const Registered<Subcommand> sMonkey("monkey",
@@ -72,6 +72,7 @@ const Registered<Subcommand> sMonkey("monkey",
                                        {"--minutes", &sMinutes, "Of game time, at least"},
                                        {"--pictures", &sPictureFolder, "Where a failure leaves its screenshot"}},
                                       Run,
+                                      [] { return !sPictureFolder.empty(); },
                                       Log::Level::Fault});
 
 }  // namespace

@@ -119,9 +119,9 @@ void Spar(Pilot& pilot, int& played) {
 bool Run() {
     if (sIsDuel) sOnlyMode = "VERSUS";
     int played = 0;
-    const bool passed = RunPilot({.Seed = sSeed, .DrawsEachFrame = sDraws}, [&](Pilot& pilot) { Spar(pilot, played); });
-    fmt::print("spar: {} of {} battles with seed {}, {}\n", played, sBattles, sSeed, passed ? "passed" : "FAILED");
-    return passed;
+    const RunEnd end = RunPilot({.Seed = sSeed, .DrawsEachFrame = sDraws}, [&](Pilot& pilot) { Spar(pilot, played); });
+    fmt::print("spar: {} of {} battles with seed {}, {}\n", played, sBattles, sSeed, end.Verdict());
+    return end.Passed;
 }
 
 const Registered<Subcommand> sSpar(
@@ -132,6 +132,7 @@ const Registered<Subcommand> sSpar(
               {"--starters", &sStarters, "Always field the three free fighters"},
               {"--duel", &sIsDuel, "Let the computer play both sides of versus battles, and table the fighters"},
               {"--draw", &sDraws, "Draw each frame unseen at 1280x720; tell the memory in use every five battles"}},
-             Run});
+             Run,
+             [] { return sDraws; }});
 
 }  // namespace
