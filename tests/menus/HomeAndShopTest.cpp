@@ -179,9 +179,15 @@ TEST_F(Menus, TheTeamScreenKeepsItsPortraitsWholeAndItsFocusInSightWhateverItsSh
         StepFrames(3);
         SCOPED_TRACE(window.x);
         const Rect stage = screen.HideCharacterFilter->WorldRect();
+        const Rect focus = screen.BigAvatar.back()->Object().WorldRect();
         for (const Handle<Image>& portrait : screen.BigAvatar) {
             const Rect figure = portrait->Object().WorldRect();
             EXPECT_TRUE(stage.Min.x <= figure.Min.x && figure.Max.x <= stage.Max.x) << portrait->Picture->Resource;
+            // The focus stands in front: the faces behind it must stay in sight.
+            if (portrait != screen.BigAvatar.back()) {
+                const float covered = std::min(figure.Max.x, focus.Max.x) - std::max(figure.Min.x, focus.Min.x);
+                EXPECT_LE(covered, figure.Width() / 3) << portrait->Picture->Resource;
+            }
         }
         const Rect view = tile.GetInParents<ScrollView>()->Object().WorldRect(), shown = tile.WorldRect();
         EXPECT_TRUE(view.Min.y <= shown.Min.y && shown.Max.y <= view.Max.y);
