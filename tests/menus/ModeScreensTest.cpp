@@ -74,6 +74,21 @@ TEST_F(StoryMap, TheArrowPointsAtTheNextTileAndStandsClearOfABoss) {
     }
 }
 
+TEST_F(StoryMap, TheBadgeOfAFighterLeftBehindStandsClearOfTheBoss) {
+    constexpr int AFTER_THE_LAST = 35;
+    constexpr int BOSSES_WITH_FIGHTERS[] = {23, 29};
+    Boot(fmt::format(R"({{"StoryModeProgress": {}}})", AFTER_THE_LAST));
+    const StoryModeMenu& map = Open<StoryModeMenu>(GlobalInfo::UIMenuStoryMode);
+    for (const int boss : BOSSES_WITH_FIGHTERS) {
+        const StoryModeMissionItem& tile = *map.StoryMission.at(boss);
+        const Rect badge = tile.UnclaimedNotice->WorldRect();
+        SCOPED_TRACE(boss);
+        ASSERT_TRUE(tile.UnclaimedNotice->IsActive() && tile.BossHolder->IsActive());
+        EXPECT_FALSE(badge.Overlaps(tile.BossImage_CharacterIcon->Object().WorldRect()));
+        EXPECT_TRUE(badge.Overlaps(tile.BossImage->Object().WorldRect()));
+    }
+}
+
 TEST_F(StoryMap, ATileThatOpensNoDetailLeavesTheChosenMissionAlone) {
     StoryModeMenu& map = OpenLocked(17, 600);
     for (const int tile : {2, 17, 20}) map.StoryMission[tile]->ClickButton->Click();
