@@ -187,6 +187,22 @@ TEST_F(Casino, TheWheelStopsWithThePrizeUnderThePointer) {
     EXPECT_NE(CasinoMenu::RandomReward(), 2);
 }
 
+TEST_F(Casino, TheKeysOfTheSpinButtonsStandInsideThemAndClearOfTheirBadge) {
+    const CasinoMenu& casino = OpenCasino();
+    for (const Handle<Button>& button : {casino.FreeButton, casino.SoftCurrencyButton}) {
+        const SceneObject& shape = button->Object();
+        const Rect outline = shape.WorldRect(), key = shape.Find("Key")->WorldRect();
+        SCOPED_TRACE(shape.Name);
+        // The button leans to the right, so its right edge is furthest in at the key's foot.
+        const float rightEdge = outline.Max.x + shape.Get<Image>()->Slant * (key.Min.y - outline.Centre().y);
+        EXPECT_TRUE(outline.Min.x <= key.Min.x && key.Max.x <= rightEdge && outline.Min.y <= key.Min.y &&
+                    key.Max.y <= outline.Max.y);
+        if (const Handle<SceneObject> badge = shape.Find("Badge")) {
+            EXPECT_FALSE(key.Overlaps(badge->WorldRect()));
+        }
+    }
+}
+
 TEST_F(Casino, TenSpinsPassWhatIsBeyondACapDownToLesserSectors) {
     AlwaysLandOn(2);
     EXPECT_THAT(CasinoMenu::Spin10X(), ElementsAre(2, 6, 0, 0, 5, 5, 5, 5, 5, 5));
