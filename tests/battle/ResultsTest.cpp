@@ -4,6 +4,7 @@
 #include "foundation/data/ConfigDataManager.h"
 #include "menus/daily/DailyTaskManager.h"
 #include "menus/tournament/TournamentManager.h"
+#include "platform/render/Screen.h"
 #include "services/iap/GameIAP.h"
 #include "support/LogCapture.h"
 
@@ -108,6 +109,22 @@ TEST_F(Results, TheCountdownHoldsTheExitBackAndThenLeavesByItself) {
     EXPECT_TRUE(BattleMenu::I().VFX_Lose->IsRunning());
     ExpectArrivalAt(GlobalInfo::UIMenuChooseFighter);
     EXPECT_EQ(TopScreen(), GlobalInfo::UIPopupSuggestCharacter);
+}
+
+TEST_F(Results, TheOfferToReviveLeavesTheNamesAtTheTopInSightAtEveryShape) {
+    constexpr Vec2 SHAPES[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
+    StartFight();
+    LoseAndAwaitOffer();
+    const BattleMenu& hud = BattleMenu::I();
+    for (const Vec2& window : SHAPES) {
+        Screen::FitToWindow(window);
+        StepFrames(3);
+        const Rect title = Find("Title")->Get<Label>()->TextRect();
+        SCOPED_TRACE(window.x);
+        for (const Handle<Label>& label : {hud.P1Name, hud.P2Name, hud.P1KiText, hud.P2KiText})
+            EXPECT_FALSE(title.Overlaps(label->Object().WorldRect())) << label->Text;
+        EXPECT_GE(Find("Body")->WorldRect().Min.y, 0);
+    }
 }
 
 TEST_F(Results, AVideoRevivesOnce) {

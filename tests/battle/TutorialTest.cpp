@@ -71,33 +71,37 @@ TEST_F(Tutorial, ItsFramesHugTheirControlsAndItsMessageHidesNoneOfThePlayersHud)
         {&TutorialManager::StartTutorialBlock, block},
         {&TutorialManager::StartTutorialChangeFighter, change}};
 
-    std::vector<Rect> keptInSight{hud.P1Name->Object().WorldRect(), hud.P1KiText->Object().WorldRect()};
-    for (const Handle<Label>& part : hud.HitCounts[0]->Object().GetAllInChildren<Label>())
-        keptInSight.push_back(part->Object().WorldRect());
-    ASSERT_GE(keptInSight.size(), 4);
+    // Also where the HUD shows the hits lower down.
+    for (const float lowered : {0, 90}) {
+        for (const Handle<HitCountEffect>& count : hud.HitCounts) count->Object().Translate(Vec3(0, -lowered, 0));
+        std::vector<Rect> keptInSight{hud.P1Name->Object().WorldRect(), hud.P1KiText->Object().WorldRect()};
+        for (const Handle<Label>& part : hud.HitCounts[0]->Object().GetAllInChildren<Label>())
+            keptInSight.push_back(part->Object().WorldRect());
+        ASSERT_GE(keptInSight.size(), 4);
 
-    for (const auto& [start, framed] : steps) {
-        (Manager().*start)();
-        StepSeconds(0.5);
-        for (const Vec2& window : SHAPES) {
-            // A window that takes a new shape must not start the step's zooms again.
-            Screen::FitToWindow(window);
-            StepFrames(3);
-            const Rect screen{{}, Canvas::Size()}, control = framed()->WorldRect();
-            const Rect frame = Overlay().MaskFrame.at(0)->WorldRect();
-            SCOPED_TRACE(fmt::format("{} at {}", framed()->Name, Canvas::Size().x));
-            EXPECT_TRUE(Encloses(screen, frame));
-            EXPECT_LT(glm::distance(frame.Centre(), control.Centre()), 20);
-            EXPECT_TRUE(glm::all(glm::lessThan(frame.Size(), control.Size() + 60.0f)) &&
-                        glm::all(glm::greaterThan(frame.Size(), control.Size() * 0.85f)));
-            for (const Handle<TouchButton>& button : panel.Object().GetAllInChildren<TouchButton>()) {
-                if (button->Object().Name.ends_with("-Button") && &button->Object() != framed().Get()) {
-                    EXPECT_FALSE(frame.Overlaps(button->Object().WorldRect())) << button->Object().Name;
+        for (const auto& [start, framed] : steps) {
+            (Manager().*start)();
+            StepSeconds(0.5);
+            for (const Vec2& window : SHAPES) {
+                // A window that takes a new shape must not start the step's zooms again.
+                Screen::FitToWindow(window);
+                StepFrames(3);
+                const Rect screen{{}, Canvas::Size()}, control = framed()->WorldRect();
+                const Rect frame = Overlay().MaskFrame.at(0)->WorldRect();
+                SCOPED_TRACE(fmt::format("{} at {}, the hits {} lower", framed()->Name, Canvas::Size().x, lowered));
+                EXPECT_TRUE(Encloses(screen, frame));
+                EXPECT_LT(glm::distance(frame.Centre(), control.Centre()), 20);
+                EXPECT_TRUE(glm::all(glm::lessThan(frame.Size(), control.Size() + 60.0f)) &&
+                            glm::all(glm::greaterThan(frame.Size(), control.Size() * 0.85f)));
+                for (const Handle<TouchButton>& button : panel.Object().GetAllInChildren<TouchButton>()) {
+                    if (button->Object().Name.ends_with("-Button") && &button->Object() != framed().Get()) {
+                        EXPECT_FALSE(frame.Overlaps(button->Object().WorldRect())) << button->Object().Name;
+                    }
                 }
-            }
-            for (const char* piece : {"Box", "Box/Coach"}) {
-                const Rect message = Overlay().MC->Find(piece)->WorldRect();
-                for (const Rect& hudPart : keptInSight) EXPECT_FALSE(message.Overlaps(hudPart)) << piece;
+                for (const char* piece : {"Box", "Box/Coach"}) {
+                    const Rect message = Overlay().MC->Find(piece)->WorldRect();
+                    for (const Rect& hudPart : keptInSight) EXPECT_FALSE(message.Overlaps(hudPart)) << piece;
+                }
             }
         }
     }

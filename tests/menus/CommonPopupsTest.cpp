@@ -3,6 +3,7 @@
 #include "menus/popups/MessagePopup.h"
 #include "menus/popups/RewardPopup.h"
 #include "platform/Device.h"
+#include "platform/render/Screen.h"
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
 
@@ -57,6 +58,25 @@ TEST_F(CommonPopups, RewardsChainAndTheirPilesGrowWithTheAmount) {
     EXPECT_EQ(pile(), "Menus/Store/Items/Diamond4");
     Tap("CloseButton");
     EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
+}
+
+TEST_F(CommonPopups, ARewardsTitleLeavesTheBalancesAndTheLogoInSightAtEveryShape) {
+    constexpr Vec2 SHAPES[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
+    Boot();
+    const SceneObject& home = CanvasManager::GetCurrentMenu()->Object();
+    for (const auto& [type, amount] : {std::pair{RewardType::ZENIE, 120}, {RewardType::CHARACTER, 29}}) {
+        const SceneObject& popup = CanvasManager::Push(GlobalInfo::UIPopupReward, {type, amount, nullptr})->Object();
+        for (const Vec2& window : SHAPES) {
+            Screen::FitToWindow(window);
+            StepFrames(3);
+            const Rect title = Find("Title")->Get<Label>()->TextRect(), room = popup.WorldRect();
+            SCOPED_TRACE(fmt::format("{} at {}", Find("Title")->Get<Label>()->Text, window.x));
+            for (const char* part : {"Logo", "TopBar/Gold", "TopBar/Diamond"})
+                EXPECT_FALSE(title.Overlaps(home.Find(part)->WorldRect())) << part;
+            EXPECT_GE(Find("CloseButton")->WorldRect().Min.y, room.Min.y);
+        }
+        Tap("CloseButton");
+    }
 }
 
 TEST_F(CommonPopups, SettingsAndRatingSwitchAndOpenTheirLinks) {

@@ -52,20 +52,38 @@ protected:
 /// 4:3, 16:9 and 21:9, at one pixel to a unit.
 constexpr Vec2 SHAPES[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
 
-TEST_F(Menus, TheTutorialsSkipButtonLeavesTheBalancesInSightAtEveryShape) {
+TEST_F(Menus, TheTutorialLightsItsButtonWholeAndLeavesTheBalancesAndTheNoticesInSightAtEveryShape) {
     Boot(R"({"TutorialStep": 1})");
     const TutorialCanvas& overlay = *Scenes::FindFirst<TutorialCanvas>();
-    for (const char* button : {"CasinoButton", "FreeButton"}) {
+    // Beside each button, what the message must not cover: a badge, and the fighters that spins win, with their counts.
+    std::vector<std::string> track;
+    for (int fighter = 0; fighter < 4; ++fighter) {
+        track.push_back(fmt::format("Bonus/Fighter{}", fighter));
+        track.push_back(fmt::format("Fighter{}/Peg", fighter));
+    }
+    const std::pair<const char*, std::vector<std::string>> steps[] = {{"CasinoButton", {"ShopButton/Badge"}},
+                                                                      {"FreeButton", track}};
+    for (const auto& [button, notices] : steps) {
         ASSERT_TRUE(StepUntil([&] { return overlay.MC->IsActive() && Find(button); }));
         for (const Vec2& window : SHAPES) {
             Screen::FitToWindow(window);
             StepFrames(3);
-            const Rect skip = overlay.SkipButton->Object().WorldRect();
+            const Rect skip = overlay.SkipButton->Object().WorldRect(), control = Find(button)->WorldRect();
+            const Rect lit = overlay.Mask.at(0)->WorldRect();
             SCOPED_TRACE(fmt::format("{} at {}", TopScreen(), window.x));
             EXPECT_FALSE(
                 skip.Overlaps(CanvasManager::GetCurrentMenu()->Object().GetInChildren<TopBar>()->Object().WorldRect()));
             EXPECT_FALSE(skip.Overlaps(overlay.MC->Find("Box")->WorldRect()));
             EXPECT_GE(skip.Min.x, 0);
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(lit.Min, control.Min + 0.5f)) &&
+                        glm::all(glm::lessThanEqual(control.Max - 0.5f, lit.Max)));
+            for (const std::string& notice : notices) {
+                const Handle<SceneObject> shown = Find(notice);
+                ASSERT_TRUE(shown && shown->GetInChildren<Drawable>()->IsEnabled()) << notice;
+                for (const char* piece : {"Box", "Box/Coach"})
+                    EXPECT_FALSE(overlay.MC->Find(piece)->WorldRect().Overlaps(shown->WorldRect()))
+                        << piece << " " << notice;
+            }
         }
         Tap(button);
     }
@@ -196,9 +214,15 @@ TEST_F(Menus, TheTeamScreenKeepsItsPortraitsWholeAndItsFocusInSightWhateverItsSh
         StepFrames(3);
         SCOPED_TRACE(window.x);
         const Rect stage = screen.HideCharacterFilter->WorldRect();
+        const Rect focus = screen.BigAvatar.back()->Object().WorldRect();
         for (const Handle<Image>& portrait : screen.BigAvatar) {
             const Rect figure = portrait->Object().WorldRect();
             EXPECT_TRUE(stage.Min.x <= figure.Min.x && figure.Max.x <= stage.Max.x) << portrait->Picture->Resource;
+            // The focus stands in front: the faces behind it must stay in sight.
+            if (portrait != screen.BigAvatar.back()) {
+                const float covered = std::min(figure.Max.x, focus.Max.x) - std::max(figure.Min.x, focus.Min.x);
+                EXPECT_LE(covered, figure.Width() / 3) << portrait->Picture->Resource;
+            }
         }
         const Rect view = tile.GetInParents<ScrollView>()->Object().WorldRect(), shown = tile.WorldRect();
         EXPECT_TRUE(view.Min.y <= shown.Min.y && shown.Max.y <= view.Max.y);

@@ -74,6 +74,21 @@ TEST_F(StoryMap, TheArrowPointsAtTheNextTileAndStandsClearOfABoss) {
     }
 }
 
+TEST_F(StoryMap, TheBadgeOfAFighterLeftBehindStandsClearOfTheBoss) {
+    constexpr int AFTER_THE_LAST = 35;
+    constexpr int BOSSES_WITH_FIGHTERS[] = {23, 29};
+    Boot(fmt::format(R"({{"StoryModeProgress": {}}})", AFTER_THE_LAST));
+    const StoryModeMenu& map = Open<StoryModeMenu>(GlobalInfo::UIMenuStoryMode);
+    for (const int boss : BOSSES_WITH_FIGHTERS) {
+        const StoryModeMissionItem& tile = *map.StoryMission.at(boss);
+        const Rect badge = tile.UnclaimedNotice->WorldRect();
+        SCOPED_TRACE(boss);
+        ASSERT_TRUE(tile.UnclaimedNotice->IsActive() && tile.BossHolder->IsActive());
+        EXPECT_FALSE(badge.Overlaps(tile.BossImage_CharacterIcon->Object().WorldRect()));
+        EXPECT_TRUE(badge.Overlaps(tile.BossImage->Object().WorldRect()));
+    }
+}
+
 TEST_F(StoryMap, ATileThatOpensNoDetailLeavesTheChosenMissionAlone) {
     StoryModeMenu& map = OpenLocked(17, 600);
     for (const int tile : {2, 17, 20}) map.StoryMission[tile]->ClickButton->Click();
@@ -170,6 +185,22 @@ TEST_F(Casino, TheWheelStopsWithThePrizeUnderThePointer) {
     EXPECT_EQ(casino.RewardItem[6]->CacheRewardAmount, 50);
     AlwaysLandOn(2);
     EXPECT_NE(CasinoMenu::RandomReward(), 2);
+}
+
+TEST_F(Casino, TheKeysOfTheSpinButtonsStandInsideThemAndClearOfTheirBadge) {
+    const CasinoMenu& casino = OpenCasino();
+    for (const Handle<Button>& button : {casino.FreeButton, casino.SoftCurrencyButton}) {
+        const SceneObject& shape = button->Object();
+        const Rect outline = shape.WorldRect(), key = shape.Find("Key")->WorldRect();
+        SCOPED_TRACE(shape.Name);
+        // The button leans to the right, so its right edge is furthest in at the key's foot.
+        const float rightEdge = outline.Max.x + shape.Get<Image>()->Slant * (key.Min.y - outline.Centre().y);
+        EXPECT_TRUE(outline.Min.x <= key.Min.x && key.Max.x <= rightEdge && outline.Min.y <= key.Min.y &&
+                    key.Max.y <= outline.Max.y);
+        if (const Handle<SceneObject> badge = shape.Find("Badge")) {
+            EXPECT_FALSE(key.Overlaps(badge->WorldRect()));
+        }
+    }
 }
 
 TEST_F(Casino, TenSpinsPassWhatIsBeyondACapDownToLesserSectors) {

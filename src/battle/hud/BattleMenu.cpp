@@ -79,6 +79,23 @@ void BattleMenu::ChangeCharacterP1(const Team& characters, int beginIndex) {
     }
 }
 
+std::vector<Rect> BattleMenu::NameAndKiRects() const {
+    std::vector<Rect> rects;
+    for (const Handle<Label>& label : {P1Name, P2Name, P1KiText, P2KiText})
+        rects.push_back(label->Object().WorldRect());
+    return rects;
+}
+
+float BattleMenu::TopBandBottom() const {
+    std::vector<Rect> rects = NameAndKiRects();
+    // Also while no hits are counted, since they can be at any moment.
+    for (const Handle<HitCountEffect>& count : HitCounts) {
+        for (const Handle<Label>& label : count->Object().GetAllInChildren<Label>(Inactive::Include))
+            rects.push_back(label->Object().WorldRect());
+    }
+    return std::ranges::min(rects, {}, [](const Rect& rect) { return rect.Min.y; }).Min.y;
+}
+
 void BattleMenu::Startx2DamageNotice() {
     for (const Handle<UISpriteAnimation>& thunder : HPThunder) thunder->Object().SetActive(true);
 

@@ -46,6 +46,11 @@ public:
     bool IsAssistReadyP1() const { return mP1.IsAssistReady(); }
     bool IsAssistReadyP2() const { return mP2.IsAssistReady(); }
 
+    /// Where the names and the KI of both sides stand, at the top of the screen.
+    std::vector<Rect> NameAndKiRects() const;
+    /// How far down the canvas the band at its top reaches, in which the names, the KI and the hits are shown.
+    float TopBandBottom() const;
+
     void OnHitCount(bool left) { HitCounts[left ? 0 : 1]->SetHit(); }
     void Startx2DamageNotice();
     /// Shows the first fighter of a new survival wave.

@@ -7,6 +7,7 @@
 #include "foundation/data/ConfigDataManager.h"
 #include "foundation/data/GameData.h"
 #include "foundation/framework/CanvasManager.h"
+#include "foundation/widgets/TitleClearance.h"
 #include "platform/Tween.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/GameTracking.h"
@@ -36,8 +37,19 @@ void LosePopup::OnWake() {
     if (ButtonButtonFastForward) ButtonButtonFastForward->Clicked.Subscribe(this, [this] { --mRemainTime; });
 }
 
+void LosePopup::OnLateFrame() {
+    // The window can change its shape under the popup.
+    if (mFittedFor != Canvas::Size()) KeepTitleClear();
+}
+
+void LosePopup::KeepTitleClear() {
+    mFittedFor = Canvas::Size();
+    KeepTitleClearOf(*Body, *Title, BattleMenu::I().NameAndKiRects(), Object().WorldRect().Min.y);
+}
+
 void LosePopup::Init(const MenuParams&) {
     Object().Get<Fader>()->Alpha = 1;
+    KeepTitleClear();
     SetButtonsActive(true);
     mRebornCheckThread.Stop();
     if (BattleManager::I().CanReborn()) {

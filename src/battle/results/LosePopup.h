@@ -15,6 +15,9 @@ public:
     Handle<Button> ButtonMenu, ButtonReborn;
     /// Optional: takes a second off the countdown.
     Handle<Button> ButtonButtonFastForward;
+    /// All but the backdrop, lowered as one where the title would cover the names at the top of the HUD.
+    Handle<SceneObject> Body;
+    Handle<Label> Title;
 
     void Init(const MenuParams& initParams) override;
     void HandleSafeChoice() override;
@@ -24,6 +27,8 @@ public:
 
 private:
     void OnWake() override;
+    void OnLateFrame() override;
+    void KeepTitleClear();
     Routine CRCountDown();
     void ShowAds();
     void OnVideoEnded(bool earned);
@@ -33,5 +38,8 @@ private:
 
     RoutineHandle mRebornCheckThread;
     float mRemainTime = -1;
+    /// The canvas for which the title was last kept clear.
+    Vec2 mFittedFor;
 };
-BOOST_DESCRIBE_STRUCT(LosePopup, (BaseUIMenu), (AdsWaitTimeImage, ButtonMenu, ButtonReborn, ButtonButtonFastForward))
+BOOST_DESCRIBE_STRUCT(LosePopup, (BaseUIMenu),
+                      (AdsWaitTimeImage, ButtonMenu, ButtonReborn, ButtonButtonFastForward, Body, Title))

@@ -11,3 +11,7 @@ public:
     void StartTutorial();
 };
 BOOST_DESCRIBE_STRUCT(TutorialButton, (), ())
+
+/// Marks a notice or a goal that the menu tutorial leaves in sight: its message moves aside from those that are shown.
+class TutorialLandmark final : public Component {};
+BOOST_DESCRIBE_STRUCT(TutorialLandmark, (), ())

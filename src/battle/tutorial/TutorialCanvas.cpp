@@ -13,8 +13,17 @@ constexpr float BACKDROP_ALPHA = 180.0f / 255;
 constexpr float FADE_IN_SECONDS = 0.5f, FADE_OUT_SECONDS = 0.3f;
 constexpr float ZOOM_SECONDS = 0.2f;
 constexpr float SMALL_MESSAGE_SCALE = 0.5f, LARGE_MASK_SCALE = 1.5f;
-/// How far a frame stands off its control, and the skip button off what it must not cover.
-constexpr float FRAME_MARGIN = 14, SKIP_GAP = 16;
+/// How far a frame stands off its control, and the skip button and the message off what they must not cover.
+constexpr float FRAME_MARGIN = 14, SKIP_GAP = 16, MESSAGE_GAP = 16;
+
+/// Unlike `Rect::Overlaps`, rectangles that only touch do not intrude.
+bool Intrudes(const Rect& a, const Rect& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+Rect Moved(const Rect& rect, Vec2 offset) {
+    return {rect.Min + offset, rect.Max + offset};
+}
 
 }  // namespace
 
@@ -66,6 +75,31 @@ void TutorialCanvas::SetMessage(bool isShow, std::string message, Vec2 pos, bool
     TutorialText->Text = std::move(message);
 }
 
+void TutorialCanvas::KeepMessageBelow(float ceiling) {
+    const float above = MessageRect().Max.y - ceiling;
+    if (above > 0) MC->Translate(Vec3(0, -above, 0));
+}
+
+void TutorialCanvas::KeepMessageClearOf(std::span<const Rect> kept) {
+    const Rect message = MessageRect(), overlay{{}, mCanvasSize};
+    const auto fits = [&](float shift) {
+        const Rect moved = Moved(message, {shift, 0});
+        if (moved.Min.x < overlay.Min.x || moved.Max.x > overlay.Max.x) return false;
+        return std::ranges::none_of(kept, [&](const Rect& rect) {
+            return Intrudes(moved, {rect.Min - MESSAGE_GAP, rect.Max + MESSAGE_GAP});
+        });
+    };
+    // The message goes just past one side or the other of something that it would cover.
+    std::vector<float> shifts{0};
+    for (const Rect& rect : kept) {
+        shifts.push_back(rect.Min.x - MESSAGE_GAP - message.Max.x);
+        shifts.push_back(rect.Max.x + MESSAGE_GAP - message.Min.x);
+    }
+    std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    if (const auto shift = std::ranges::find_if(shifts, fits); shift != shifts.end() && *shift != 0)
+        MC->Translate(Vec3(*shift, 0, 0));
+}
+
 void TutorialCanvas::SetMask(int maskIndex, Vec2 targetPos, Vec2 targetSize, bool zoomFX, Vec2 handPos,
                              TutorialInputType inputType, float maskScale) {
     if (maskIndex >= NumMask()) return;
@@ -91,13 +125,20 @@ void TutorialCanvas::SetMask(int maskIndex, Vec2 targetPos, Vec2 targetSize, boo
 
 void TutorialCanvas::FrameControl(int maskIndex, const Rect& control) {
     if (maskIndex >= std::ssize(MaskFrame) || !MaskFrame[maskIndex]) return;
+    // Its size, not its rectangle, which its zoom may still be growing.
+    SceneObject& spotlight = *Mask.at(maskIndex);
+    const Rect lit = Rect::Around(spotlight.Position(), spotlight.Size());
+    const Rect widened{glm::min(lit.Min, control.Min), glm::max(lit.Max, control.Max)};
+    spotlight.SetPosition(widened.Centre());
+    spotlight.SetSize(widened.Size());
+
     const Rect overlay{{}, mCanvasSize};
     const Rect framed{glm::max(control.Min - FRAME_MARGIN, overlay.Min),
                       glm::min(control.Max + FRAME_MARGIN, overlay.Max)};
     // In the spotlight's own units, so that its zoom takes the frame along.
     SceneObject& frame = *MaskFrame[maskIndex];
     frame.SetSize(glm::max(framed.Size(), Vec2(0)));
-    frame.SetAnchoredPosition(framed.Centre() - Vec2(Mask.at(maskIndex)->Position()));
+    frame.SetAnchoredPosition(framed.Centre() - Vec2(spotlight.Position()));
 }
 
 void TutorialCanvas::KeepSkipLeftOf(const Rect& other) {
@@ -136,6 +177,14 @@ void TutorialCanvas::SetPanelsActive(bool active) {
 void TutorialCanvas::LayPanel(int index, const Rect& rect) {
     IgnoreImage.at(index)->SetPosition(rect.Centre());
     IgnoreImage[index]->SetSize(glm::max(rect.Size(), Vec2(0)));
+}
+
+Rect TutorialCanvas::MessageRect() const {
+    const Rect box = MC->Find("Box")->WorldRect(), coach = MC->Find("Box/Coach")->WorldRect();
+    const Rect both{glm::min(box.Min, coach.Min), glm::max(box.Max, coach.Max)};
+    // The box grows about its own place.
+    const Vec2 place = MC->Position();
+    return Affine::From(place, 0, Vec2(1 / MC->LocalScale().x)).Bounds(Moved(both, -place));
 }
 
 void TutorialCanvas::LayPanelsAround(const Rect& hole, bool isFirst) {

@@ -30,12 +30,17 @@ public:
 
     /// `pos` is a share of the overlay, and counts only with `zoomFX`.
     void SetMessage(bool isShow, std::string message, Vec2 pos, bool zoomFX);
+    /// Lowers the message, if it must, so that the whole of it lies below that height on the canvas.
+    void KeepMessageBelow(float ceiling);
+    /// Slides the message along its row, by as little as it takes, so that it covers none of these rectangles on the
+    /// canvas and stays on the overlay. Where there is no such place, it stays where it is.
+    void KeepMessageClearOf(std::span<const Rect> kept);
     /// With a gesture, this also opens a hole of `targetSize` for fingers and shows the hand. A second hole must lie to
     /// the right of the first.
     void SetMask(int maskIndex, Vec2 targetPos, Vec2 targetSize, bool zoomFX, Vec2 handPos, TutorialInputType inputType,
                  float maskScale);
-    /// Lays the spotlight's frame close around a control's rectangle on the canvas, and within the overlay. The
-    /// spotlight must be set first.
+    /// Lays the spotlight's frame close around a control's rectangle on the canvas, and within the overlay, and widens
+    /// the spotlight to light all that the frame holds. The spotlight must be set first.
     void FrameControl(int maskIndex, const Rect& control);
     /// Slides the skip button along its row, from where the template puts it, to the left of a rectangle on the canvas
     /// that it would cover.
@@ -57,6 +62,8 @@ private:
     void SetPanelsActive(bool active);
     void LayPanel(int index, const Rect& rect);
     void LayPanelsAround(const Rect& hole, bool isFirst);
+    /// The box and its coach, as they are once the box has grown to its full size.
+    Rect MessageRect() const;
 
     Vec2 mCanvasSize;
     Vec2 mSkipPlace;

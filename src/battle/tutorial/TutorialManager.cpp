@@ -1,6 +1,7 @@
 #include "battle/tutorial/TutorialManager.h"
 
 #include "battle/BattleManager.h"
+#include "battle/hud/BattleMenu.h"
 #include "battle/tutorial/TutorialButton.h"
 #include "fighters/NpcControl.h"
 #include "fighters/PlayerControl.h"
@@ -61,10 +62,8 @@ constexpr UITutorialConfig MENU_STEPS[] = {
 };
 
 const Vec2 MESSAGE_POSITION{0.3f, 1};
-/// How far down the top of the screen the HUD shows the player's name, KI and hits.
-constexpr float HUD_BAND_HEIGHT = 150;
-/// Lower over a battle, below that band.
-const Vec2 BATTLE_MESSAGE_POSITION{MESSAGE_POSITION.x, 1 - HUD_BAND_HEIGHT / Canvas::HEIGHT};
+/// Over a battle the message goes lower, this far below the band at the top where the HUD shows the names, KI and hits.
+constexpr float HUD_BAND_GAP = 12;
 const Vec2 ARENA_SPOTLIGHT_OFFSET{-57, -20};
 constexpr float ARENA_SPOTLIGHT_SHARE = 0.6f;
 constexpr float BUTTON_HOLE_SHARE = 0.6f, BUTTON_SPOTLIGHT_SCALE = 0.8f;
@@ -73,6 +72,16 @@ const char* Praise(Step step, int blockedHits) {
     if (step == Step::ChangeFighter) return "Done Tutorial! Let's fight!!";
     if (step == Step::Block && blockedHits > 1) return "Block success! Very good!";
     return "Good job!! Go to next step!";
+}
+
+/// Where a screen shows its landmarks.
+std::vector<Rect> ShownLandmarks(const BaseUIMenu& screen) {
+    std::vector<Rect> rects;
+    for (const Handle<TutorialLandmark>& landmark : screen.Object().GetAllInChildren<TutorialLandmark>()) {
+        const Handle<Drawable> look = landmark->Object().Get<Drawable>();
+        if (!look || look->IsEnabled()) rects.push_back(landmark->Object().WorldRect());
+    }
+    return rects;
 }
 
 /// Null unless it is shown.
@@ -163,7 +172,8 @@ void TutorialManager::PointAtControl(Step step) const {
     const TutorialConfig& config = BATTLE_STEPS[IndexOf(step)];
     const std::string message = fmt::format("<color=#ff0000ff><size=30>{}</size></color> {}",
                                             VERBS[IndexOf(config.InputType)], config.Instruction);
-    mTutorialCanvas->SetMessage(true, message, BATTLE_MESSAGE_POSITION, true);
+    mTutorialCanvas->SetMessage(true, message, MESSAGE_POSITION, true);
+    mTutorialCanvas->KeepMessageBelow(BattleMenu::I().TopBandBottom() - HUD_BAND_GAP);
 
     const Handle<SceneObject> control =
         step == Step::ChangeFighter
@@ -248,9 +258,11 @@ Routine TutorialManager::CRStartUITutorial(eTutorialUIStep step) {
             mTutorialCanvas->SetMask(0, rect.Centre(), button->Object().Size() * BUTTON_HOLE_SHARE, true, rect.Centre(),
                                      Gesture::Touch, BUTTON_SPOTLIGHT_SCALE);
             mTutorialCanvas->FrameControl(0, rect);
-            // On a narrow screen the balances reach the middle of its top.
             const Handle<BaseUIMenu> screen = CanvasManager::GetCurrentMenu();
-            if (const Handle<TopBar> balances = screen ? screen->Object().GetInChildren<TopBar>() : nullptr)
+            if (!screen) return;
+            mTutorialCanvas->KeepMessageClearOf(ShownLandmarks(*screen));
+            // On a narrow screen the balances reach the middle of its top.
+            if (const Handle<TopBar> balances = screen->Object().GetInChildren<TopBar>())
                 mTutorialCanvas->KeepSkipLeftOf(balances->Object().WorldRect());
         });
         button->StartTutorial();

@@ -2,6 +2,10 @@
 
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/ConfigDataManager.h"
+#include "foundation/framework/CanvasManager.h"
+#include "foundation/framework/ExtensionMethods.h"
+#include "foundation/widgets/TitleClearance.h"
+#include "menus/home/TopBar.h"
 
 namespace {
 
@@ -22,6 +26,7 @@ REGISTER_COMPONENT(RewardPopup)
 
 void RewardPopup::Init(const MenuParams& initParams) {
     for (const Handle<SceneObject>& object : RewardTypeObject) object->SetActive(false);
+    mShownTitle = nullptr;
     mCallback = initParams.ActionAt(ACTION);
     if (!initParams.Require(PARAM_COUNT, "RewardPopup")) return;
 
@@ -35,6 +40,27 @@ void RewardPopup::Init(const MenuParams& initParams) {
     }
     if (type != RewardType::CHARACTER) RewardAmount.at(IndexOf(type))->Text = std::to_string(amount);
     RewardTypeObject.at(IndexOf(type))->SetActive(true);
+    mShownTitle = Titles.at(IndexOf(type));
+    KeepTitleClear(*mShownTitle);
+}
+
+void RewardPopup::OnLateFrame() {
+    // The window can change its shape under the popup.
+    if (mShownTitle && mFittedFor != Canvas::Size()) KeepTitleClear(*mShownTitle);
+}
+
+void RewardPopup::KeepTitleClear(const Label& title) {
+    mFittedFor = Canvas::Size();
+    // The balances and the logo at the top of the screen behind.
+    std::vector<Rect> top;
+    if (const Handle<BaseUIMenu> screen = CanvasManager::GetCurrentMenu(eUILayer::Menu)) {
+        if (const Handle<TopBar> balances = screen->Object().GetInChildren<TopBar>()) {
+            for (const SceneObject& balance : balances->Object().Children()) top.push_back(balance.WorldRect());
+        }
+        if (const Handle<SceneObject> logo = TranformExtensions::FindDeepChild(screen->Object(), "Logo"))
+            top.push_back(logo->WorldRect());
+    }
+    KeepTitleClearOf(*Body, title, top, Object().WorldRect().Min.y);
 }
 
 void RewardPopup::Pop() {

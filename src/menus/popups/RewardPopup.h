@@ -16,6 +16,10 @@ public:
     /// For gold, and for diamonds.
     std::vector<Handle<Label>> RewardAmount;
     Piles GoldSprites, DiamondSprites;
+    /// All but the backdrop, lowered and shrunk as one where the title would cover the top of the screen behind.
+    Handle<SceneObject> Body;
+    /// By `RewardType`, for those that are shown.
+    std::vector<Handle<Label>> Titles;
 
     void Init(const MenuParams& initParams) override;
     void Pop() override;
@@ -23,9 +27,14 @@ public:
 
 private:
     void OnWake() override { CloseButton->Clicked.Subscribe(this, &RewardPopup::Pop); }
+    void OnLateFrame() override;
+    void KeepTitleClear(const Label& title);
 
     Action mCallback;
+    Handle<Label> mShownTitle;
+    /// The canvas for which the title was last kept clear.
+    Vec2 mFittedFor;
 };
 BOOST_DESCRIBE_STRUCT(RewardPopup, (BaseUIMenu),
                       (CloseButton, RewardTypeObject, GoldBigIcon, DiamondBigIcon, CharacterIcon, RewardAmount,
-                       GoldSprites, DiamondSprites))
+                       GoldSprites, DiamondSprites, Body, Titles))

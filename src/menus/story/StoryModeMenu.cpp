@@ -114,13 +114,7 @@ void StoryModeMenu::PointAtTile(int index) const {
     PlaceOnTile(*CurrentMissionIndicatorObj, index);
     SceneObject& arrow = *CurrentMissionIndicatorObj->Find("Arrow");
     arrow.SetAnchoredPosition({});
-    const StoryModeMissionItem& tile = *StoryMission.at(index);
-    if (!tile.BossHolder->IsActive()) return;
-    const Rect boss = tile.BossImage_CharacterIcon->Object().WorldRect();
-    // The arrow bobs up and down, so only its width counts.
-    const Rect pin = arrow.Child(0)->WorldRect();
-    if (pin.Max.x + GAP > boss.Min.x && pin.Min.x - GAP < boss.Max.x)
-        arrow.Translate(Vec3(boss.Min.x - GAP - pin.Max.x, 0, 0));
+    arrow.Translate(Vec3(StoryMission.at(index)->ShiftClearOfBoss(arrow.Child(0)->WorldRect(), GAP), 0, 0));
 }
 
 void StoryModeMenu::ShowDetail(bool show) {

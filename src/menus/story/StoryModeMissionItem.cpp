@@ -7,7 +7,9 @@
 
 namespace {
 constexpr float BOSS_PORTRAIT_SCALE = 0.5f;
-}
+/// How far the badge stands aside from a boss, who would hide it.
+constexpr float BADGE_GAP = 8;
+}  // namespace
 
 REGISTER_COMPONENT(StoryModeMissionItem)
 
@@ -33,7 +35,16 @@ void StoryModeMissionItem::SetData(int index, const StoryModeMission* mission) {
     if (isBoss) {
         const Sprite portrait = ConfigDataManager::Fighter(mission->CharacterIds.front()).avatar_full;
         StandPortrait(*BossImage_CharacterIcon, portrait, BOSS_PORTRAIT_SCALE);
+        // He stands on the right of the tile, where the badge would be on his legs.
+        UnclaimedNotice->Translate(Vec3(ShiftClearOfBoss(UnclaimedNotice->WorldRect(), BADGE_GAP), 0, 0));
     }
+}
+
+float StoryModeMissionItem::ShiftClearOfBoss(const Rect& rect, float gap) const {
+    if (!BossHolder->IsActive()) return 0;
+    // Only the widths count: the boss stands over the tile, and what is shown there bobs up and down.
+    const Rect boss = BossImage_CharacterIcon->Object().WorldRect();
+    return rect.Max.x + gap > boss.Min.x && rect.Min.x - gap < boss.Max.x ? boss.Min.x - gap - rect.Max.x : 0;
 }
 
 void StoryModeMissionItem::UpdateStatus(int progress) {

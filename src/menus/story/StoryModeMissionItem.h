@@ -26,6 +26,9 @@ public:
     void UpdateStatus(int progress);
     /// Whether the mission is cleared and the player went without the fighter that it offered.
     bool HasUnclaimedFighter(int progress) const;
+    /// How far along the canvas something there must move to stand that far to the left of the boss who stands on
+    /// the tile: 0 if it is clear of him, or if there is none.
+    float ShiftClearOfBoss(const Rect& rect, float gap) const;
 
 private:
     void OnWake() override;

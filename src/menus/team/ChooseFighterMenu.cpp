@@ -26,6 +26,10 @@ constexpr int LAST_SLOT = GlobalInfo::MaxChar - 1;
 constexpr float GRID_HEIGHT = 636;
 constexpr float FOCUS_SCALE = 1.15f;
 constexpr float BIG_PORTRAIT_SCALE = 1.8f;
+/// How much of a big portrait the focus in front of it may cover, as a share of its width.
+constexpr float MOST_COVERED = 1.0f / 3;
+/// The steps by which the big portraits shrink on a narrow stage, and how far they may.
+constexpr float SHRINK_STEP = 0.02f, SMALLEST_SHRINK = 0.6f;
 constexpr Color GREY{0.3f, 0.29f, 0.38f};
 
 bool IsMode(GameMode mode) {
@@ -56,7 +60,10 @@ REGISTER_COMPONENT(ChooseFighterMenu)
 void ChooseFighterMenu::OnWake() {
     Destroy(CheatButton);
     BuildGrid();
-    for (const auto& portrait : BigAvatar) mFigurePlaces.push_back(portrait->Object().Parent()->AnchoredPosition());
+    for (const auto& portrait : BigAvatar) {
+        const SceneObject& figure = *portrait->Object().Parent();
+        mFigurePlaces.push_back({figure.AnchoredPosition(), figure.LocalScale()});
+    }
     P1->SetActive(true);
 
     FightButton->Clicked.Subscribe(this, &ChooseFighterMenu::OnFightButtonClicked);
@@ -298,13 +305,33 @@ void ChooseFighterMenu::UpdateTeam() const {
 }
 
 void ChooseFighterMenu::KeepPortraitsWhole() const {
+    // The narrower the stage, the more the focus in front hides of those behind it, until they are drawn smaller.
+    for (float shrink = 1;; shrink -= SHRINK_STEP) {
+        StandFigures(shrink);
+        if (shrink - SHRINK_STEP < SMALLEST_SHRINK || !HidesTooMuch(*BigAvatar.back())) return;
+    }
+}
+
+bool ChooseFighterMenu::HidesTooMuch(const Image& front) const {
+    if (!front.Object().IsActive()) return false;
+    const Rect focus = front.Object().WorldRect();
+    return std::ranges::any_of(BigAvatar, [&](const Handle<Image>& portrait) {
+        if (portrait.Get() == &front || !portrait->Object().IsActive()) return false;
+        const Rect behind = portrait->Object().WorldRect();
+        const float covered = std::min(behind.Max.x, focus.Max.x) - std::max(behind.Min.x, focus.Min.x);
+        return covered > behind.Width() * MOST_COVERED;
+    });
+}
+
+void ChooseFighterMenu::StandFigures(float shrink) const {
     // So that no portrait ends right at the edge of the screen.
     constexpr float MARGIN = 12;
     const Rect outer = HideCharacterFilter->WorldRect();
     const Rect stage{outer.Min + MARGIN, outer.Max - MARGIN};
     for (std::size_t i = 0; i < BigAvatar.size(); ++i) {
         SceneObject& figure = *BigAvatar[i]->Object().Parent();
-        figure.SetAnchoredPosition(mFigurePlaces.at(i));
+        figure.SetAnchoredPosition(mFigurePlaces.at(i).Position);
+        figure.SetLocalScale(mFigurePlaces[i].Scale * shrink);
         if (!BigAvatar[i]->Object().IsActive()) continue;
         const Rect portrait = BigAvatar[i]->Object().WorldRect();
         // A portrait wider than the stage keeps its middle on the template's place.

@@ -68,8 +68,12 @@ private:
     void SortUI();
     void Refresh() const;
     void UpdateTeam() const;
-    /// Moves the big portraits that a narrow stage would cut towards its middle.
+    /// Moves the big portraits that a narrow stage would cut towards its middle, and draws them smaller where the focus
+    /// would hide too much of the others.
     void KeepPortraitsWhole() const;
+    /// At the template's places and sizes times `shrink`, and within the stage.
+    void StandFigures(float shrink) const;
+    bool HidesTooMuch(const Image& front) const;
     /// Scrolls the grid to the focused tile.
     void ShowFocusedTile() const;
     void UpdateSelectButton() const;
@@ -86,8 +90,12 @@ private:
     bool mFreeTryAvailable = false;
     /// Those of `Fighter` that show one.
     std::vector<Handle<FighterChooseAvatar>> mTiles;
-    /// Where the template stands the big portraits' figures, by `BigAvatar`.
-    std::vector<Vec2> mFigurePlaces;
+    struct FigurePlace {
+        Vec2 Position;
+        Vec3 Scale;
+    };
+    /// Where the template stands the big portraits' figures, and how large, by `BigAvatar`.
+    std::vector<FigurePlace> mFigurePlaces;
     /// The canvas for which the stage and the grid were last fitted.
     Vec2 mFittedFor;
 };

@@ -45,6 +45,11 @@ Affine Label::BlockToLocal() const {
     return Affine::From(topLeft, 0, Vec2(block.Scale));
 }
 
+Rect Label::TextRect() const {
+    const Vec2 size = Typeset().Size;
+    return (Object().LocalToWorld() * BlockToLocal()).Bounds({{0, -size.y}, {size.x, 0}});
+}
+
 std::optional<std::string> Label::LinkAt(Vec2 point) const {
     // Generous, since it is for fingers.
     constexpr float REACH_BELOW = 0.5f, REACH_ABOVE = 1.1f;

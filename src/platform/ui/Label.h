@@ -37,6 +37,9 @@ public:
     std::optional<std::string> LinkAt(Vec2 point) const;
     /// How much the text had to shrink: 1 if it fits as it is.
     float Shrinkage() const { return Typeset().Scale; }
+    /// Where the letters stand on the canvas: from the foot of the last line to the top of the capitals of the first,
+    /// and as wide as the longest line. Empty text takes no room.
+    Rect TextRect() const;
     void Draw(Painter& painter) const override;
 
 private:
