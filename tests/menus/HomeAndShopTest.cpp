@@ -85,7 +85,12 @@ TEST_F(Menus, TheTutorialLightsItsButtonWholeAndLeavesTheBalancesAndTheNoticesIn
                         << piece << " " << notice;
             }
         }
-        Tap(button);
+        // Near its end, which is lit and framed as the rest of it is.
+        const Rect control = Find(button)->WorldRect();
+        const Vec2 end = control.Centre() + Vec2(control.Width() * 0.4f, 0);
+        Input::FingerDown(0, end);
+        Input::FingerUp(0, end);
+        StepSeconds(0.5);
     }
     EXPECT_EQ(GameData::I().GetTutorialStep(), 2);
 }

@@ -113,8 +113,11 @@ void TutorialCanvas::SetMask(int maskIndex, Vec2 targetPos, Vec2 targetSize, boo
         Tween::Scale(mask, Vec3(1), ZOOM_SECONDS).Play();
     }
 
+    if (maskIndex == 0) mFirstHole.reset();
     if (inputType != TutorialInputType::None) {
-        LayPanelsAround(Rect::Around(targetPos, targetSize), maskIndex == 0);
+        const Rect hole = Rect::Around(targetPos, targetSize);
+        if (maskIndex == 0) mFirstHole = hole;
+        LayPanelsAround(hole, maskIndex == 0);
         Animator& hand = *HandHolder.at(maskIndex);
         hand.Object().SetActive(true);
         hand.Object().SetPosition(handPos);
@@ -131,6 +134,10 @@ void TutorialCanvas::FrameControl(int maskIndex, const Rect& control) {
     const Rect widened{glm::min(lit.Min, control.Min), glm::max(lit.Max, control.Max)};
     spotlight.SetPosition(widened.Centre());
     spotlight.SetSize(widened.Size());
+    // What is lit and framed takes a finger, to the control's ends.
+    if (maskIndex == 0 && mFirstHole) {
+        LayPanelsAround({glm::min(mFirstHole->Min, control.Min), glm::max(mFirstHole->Max, control.Max)}, true);
+    }
 
     const Rect overlay{{}, mCanvasSize};
     const Rect framed{glm::max(control.Min - FRAME_MARGIN, overlay.Min),

@@ -40,7 +40,8 @@ public:
     void SetMask(int maskIndex, Vec2 targetPos, Vec2 targetSize, bool zoomFX, Vec2 handPos, TutorialInputType inputType,
                  float maskScale);
     /// Lays the spotlight's frame close around a control's rectangle on the canvas, and within the overlay, and widens
-    /// the spotlight to light all that the frame holds. The spotlight must be set first.
+    /// the spotlight to light all that the frame holds, and the first hole for fingers to take all of the control.
+    /// The spotlight must be set first, and the second after it.
     void FrameControl(int maskIndex, const Rect& control);
     /// Slides the skip button along its row, from where the template puts it, to the left of a rectangle on the canvas
     /// that it would cover.
@@ -67,6 +68,8 @@ private:
 
     Vec2 mCanvasSize;
     Vec2 mSkipPlace;
+    /// Where fingers reach through the first spotlight, while it takes them.
+    std::optional<Rect> mFirstHole;
 };
 BOOST_DESCRIBE_STRUCT(TutorialCanvas, (),
                       (Mask, MaskFrame, FadeBG, IgnoreImage, HandHolder, MC, TutorialText, TutorialProgressText,
