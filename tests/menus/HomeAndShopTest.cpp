@@ -167,7 +167,7 @@ TEST_F(Menus, ARunningTournamentMustBeQuitToChangeItsDifficulty) {
     EXPECT_EQ(GameData::I().GetDifficulty(GameMode::TOURNAMENT), GameDifficult::EASY) << "only Next saves";
 }
 
-TEST_F(Menus, TheDifficultyGoesUpForATapAndDownForAFingerThatSlidesDownItsButton) {
+TEST_F(Menus, TheDifficultyGoesDownForTheKeyDownAndUpForATapHoweverItSlides) {
     Boot();
     Open(GlobalInfo::UIMenuGameMode);
     Tap("Modes/Versus");
@@ -180,13 +180,22 @@ TEST_F(Menus, TheDifficultyGoesUpForATapAndDownForAFingerThatSlidesDownItsButton
         StepFrames();
         Input::FingerUp(0, to);
         StepFrames();
-        return TextAt("DifficultButton");
     };
-    // The button is 96 high: a wobble is a tap, and more than a quarter of that is a slide.
-    const std::pair<float, std::string_view> slides[] = {{6, "MEDIUM"}, {-30, "HARD"}, {30, "MEDIUM"},
-                                                         {30, "EASY"},  {30, "HARD"},  {0, "EASY"}};
-    for (const auto& [down, difficulty] : slides) {
-        EXPECT_EQ(slide(down), "Difficulty: " + std::string(difficulty)) << down << " down";
+    const auto key = [](const char* name) {
+        StepSeconds(0.4);
+        Input::KeyDown(name);
+        StepFrames();
+        Input::KeyUp(name);
+        StepFrames();
+    };
+    // The button is 96 high: a finger that slides down by 30 still taps it.
+    const std::pair<std::function<void()>, std::string_view> presses[] = {
+        {[&] { slide(6); }, "MEDIUM"},  {[&] { slide(30); }, "HARD"},     {[&] { slide(-30); }, "EASY"},
+        {[&] { key("Down"); }, "HARD"}, {[&] { key("Down"); }, "MEDIUM"}, {[&] { key("Up"); }, "HARD"},
+        {[&] { slide(30); }, "EASY"}};
+    for (std::size_t i = 0; i < std::size(presses); ++i) {
+        presses[i].first();
+        EXPECT_EQ(TextAt("DifficultButton"), "Difficulty: " + std::string(presses[i].second)) << "press " << i;
     }
 }
 

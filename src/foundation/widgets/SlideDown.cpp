@@ -10,7 +10,7 @@ constexpr float SLIDE_SHARE = 0.25f;
 }  // namespace
 
 void SlideDown::OnPointerDown(const Pointer& pointer) {
-    if (mFinger) return;
+    if (mFinger || !pointer.IsKey()) return;
     mFinger = pointer.Id;
     mStart = pointer.Position;
     mHasSlid = false;

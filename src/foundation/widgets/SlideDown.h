@@ -2,12 +2,13 @@
 
 #include "platform/Ui.h"
 
-/// Tells a click on its object's button whose finger slid down the button from a plain one, so that the slide can step
-/// the other way. A key binding whose finger slides down, such as the arrow key Down, makes the same click.
+/// Tells a click on its object's button that a key made by sliding its finger down, as the arrow key Down's binding
+/// does, from a plain one, so that the key can step the other way. A real finger's click is always a plain one,
+/// however it wobbles or slides on the button.
 class SlideDown final : public PointerTarget {
 public:
-    /// While the button's click is raised: whether its finger has slid down by more than a quarter of the button's
-    /// height since it touched. False for a click from code.
+    /// While the button's click is raised: whether a key's finger has slid down by more than a quarter of the button's
+    /// height since it touched. False for a finger's click, and for a click from code.
     bool HasSlid() const { return mHasSlid; }
 
 private:

@@ -83,7 +83,7 @@ void GameModeMenu::OnDifficultClicked() {
             ->PutMainKeyOnNo();
         return;
     }
-    // A tap steps up, as does the key Up; a slide down the button, as the key Down makes, steps down.
+    // A tap steps up, as does the key Up; the key Down, whose finger slides down the button, steps down.
     const Handle<SlideDown> slide = DifficultButton->Object().Get<SlideDown>();
     const int step = slide && slide->HasSlid() ? ENUM_COUNT<GameDifficult> - 1 : 1;
     const int next = IndexOf(mCurrentDifficult.at(IndexOf(mCurrentGameMode))) + step;

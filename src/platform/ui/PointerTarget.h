@@ -5,11 +5,14 @@
 
 /// A finger, the mouse, or a key that acts as a finger.
 struct Pointer {
+    /// A finger's own; below zero for a key's.
     std::int64_t Id = 0;
     /// On the canvas.
     Vec2 Position;
     /// The way since the last event.
     Vec2 Delta;
+
+    bool IsKey() const { return Id < 0; }
 };
 
 /// A component that fingers reach within its object's rectangle. A press goes to all the targets of the nearest object
