@@ -8,6 +8,8 @@ namespace Application {
 /// One logic frame of 1/60 s: input, starts, `OnFrame`, routines, tweens, `OnAnimate`, the physics step,
 /// `OnLateFrame`, destruction and layout.
 void Step();
+/// Whether a frame is being run: false for whatever its driver does between frames.
+bool IsInFrame();
 /// Draws the world and the interface as they stand. This changes nothing in the game.
 void Draw(DrawList& list);
 

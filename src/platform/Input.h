@@ -21,13 +21,17 @@ void KeyDown(std::string key);
 void KeyUp(std::string key);
 /// Lifts every finger and key without clicking anything, as when the window loses the focus.
 void ReleaseAll();
+/// Forgets every finger, key and quick run at once, telling no control: for what starts again in the same program, as
+/// a test does.
+void Reset();
 
-/// The rest of a quick run of clicks at one place, or of presses of one key, reaches nothing where its first click
-/// changed the screen there, by closing, opening or replacing one (see `Press::BURST_GAP`). So the second click of a
-/// double click cannot buy what the first has opened, nor what a closing dialog has uncovered; and on one screen, as in
-/// a fight, no press is lost. Whether a finger that touched there now would for that reach nothing.
+/// A press reaches nothing where it would answer what the eye cannot have seen yet (see `Press::IsUnseen`): a view that
+/// came into sight after the first click of the quick run that the press carries on, at one place or of one key, or one
+/// that came by itself just now. So the second click of a double click cannot buy what the first has opened, nor what
+/// a closing dialog has uncovered, nor a dialog that opened by itself under a finger; while in a view that stays, as in
+/// a fight, no press is lost. Whether a finger that touched there now would for that reach nothing. It changes nothing.
 bool IsInBurst(Vec2 position);
-/// Whether a press of the key now would carry on such a run.
+/// Whether a press of the key now would for that press nothing.
 bool IsInBurst(std::string_view key);
 
 /// Also true for the one frame in which the key went both down and up.
@@ -38,6 +42,17 @@ bool WasKeyPressed(std::string_view key);
 bool IsBackKeyHeld();
 /// For what lies over the whole game and reads the key itself. Each `true` is undone by one `false`.
 void SetBackKeyTaken(bool taken);
+
+/// While one lives, what comes into sight answers the player (`SceneObject::CameByItself`). The frame loop holds one
+/// while it hands out fingers and keys; so must whatever answers a key that it reads itself, as the back key.
+class Answering {
+public:
+    Answering();
+    ~Answering();
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+};
+bool IsAnswering();
 
 /// While this is true, controls show their keys.
 bool IsKeyboardInUse();

@@ -88,6 +88,8 @@ TEST_F(Menus, TheTutorialLightsItsButtonWholeAndLeavesTheBalancesAndTheNoticesIn
         // Near its end, which is lit and framed as the rest of it is.
         const Rect control = Find(button)->WorldRect();
         const Vec2 end = control.Centre() + Vec2(control.Width() * 0.4f, 0);
+        // The screen came by itself, just now, as the tutorial did: a player sees it before tapping.
+        ASSERT_TRUE(StepUntil([&] { return !Input::IsInBurst(end); }, 1));
         Input::FingerDown(0, end);
         Input::FingerUp(0, end);
         StepSeconds(0.5);

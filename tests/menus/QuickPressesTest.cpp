@@ -1,8 +1,12 @@
 #include "fighters/Controller.h"
 #include "foundation/data/GameData.h"
+#include "menus/casino/CasinoMenu.h"
+#include "menus/story/StoryModeMenu.h"
+#include "menus/story/StoryModeMissionItem.h"
 #include "platform/Input.h"
 #include "platform/TouchControls.h"
 #include "platform/render/Screen.h"
+#include "playtest/ReturningPlayer.h"
 #include "support/BattleFixture.h"
 
 // The rest of a double click must not reach what its first click opened or uncovered. These are the quick presses
@@ -35,8 +39,10 @@ struct QuickRun {
 constexpr Vec2 MIDDLE{0, 0}, TOP{0, 0.9f}, BOTTOM{0, -0.9f}, LEFT{-0.9f, 0}, RIGHT{0.9f, 0};
 /// Where both faces of the sound's switch, ON and OFF, lie in its row.
 constexpr Vec2 SWITCH{294.0f / 440, 0};
-/// In the gap between ATK and BLOCK, where a finger touches only the arena.
-constexpr Vec2 BESIDE_LEFT{-1.1f, 0};
+/// In the gap between ATK and BLOCK, where a finger touches only the arena; and the like on the other side.
+constexpr Vec2 BESIDE_LEFT{-1.1f, 0}, BESIDE_RIGHT{1.1f, 0};
+/// The near edges of E, the second fighter's portrait, and of CHARGE below it.
+constexpr Vec2 TOWARDS_CHARGE{0.5f, -0.9f}, TOWARDS_E{-0.3f, 0.9f};
 
 const QuickRun RUNS[] = {
     // Both faces of the switch lie at one place.
@@ -65,9 +71,22 @@ const QuickRun RUNS[] = {
     {Where::Fight, {{"ATK-Button", MIDDLE}, {"ATK-Button", MIDDLE}, {"ATK-Button", MIDDLE}}, 0.08, "ATK ATK ATK"},
     // The left thumb leaves the stick for CHARGE, which lies just above it.
     {Where::Fight, {{"Joystick-0", TOP}, {"CHARGE-Button", BOTTOM}}, 0.15, "tap CHARGE"},
+    // The HUD's buttons and the touch controls beside them, either way round.
+    {Where::Fight, {{"ChangeCharacterButton", BESIDE_RIGHT}, {"ChangeCharacterButton", MIDDLE}}, 0.1, "tap Q"},
+    {Where::Fight, {{"ChangeCharacterButton", MIDDLE}, {"ChangeCharacterButton", BESIDE_RIGHT}}, 0.2, "Q tap"},
+    {Where::Fight, {{"ChangeCharacterButton", BESIDE_RIGHT}, {"ChangeCharacterButton", RIGHT}}, 0.28, "tap Q", true},
+    {Where::Fight, {{"ChangeCharacterButton2", TOWARDS_CHARGE}, {"CHARGE-Button", TOWARDS_E}}, 0.1, "E CHARGE"},
+    {Where::Fight, {{"CHARGE-Button", TOWARDS_E}, {"ChangeCharacterButton2", TOWARDS_CHARGE}}, 0.2, "CHARGE E"},
+    {Where::Fight, {{"ChangeCharacterButton2", TOWARDS_CHARGE}, {"CHARGE-Button", TOWARDS_E}}, 0.28, "E CHARGE"},
+    {Where::Fight, {{"PauseButton", BESIDE_LEFT}, {"PauseButton", LEFT}}, 0.1, "tap PAUSE"},
+    {Where::Fight, {{"PauseButton", BESIDE_LEFT}, {"PauseButton", MIDDLE}}, 0.2, "tap PAUSE"},
+    {Where::Fight, {{"PauseButton", BESIDE_LEFT}, {"PauseButton", LEFT}}, 0.28, "tap PAUSE"},
 };
 
 constexpr const char* BATTLE_BUTTONS[] = {"ATK", "BLOCK", "CHARGE", "KI", "ULTIMATE", "ASSIST-ULTIMATE", "TELEPORT"};
+/// The HUD's buttons, which count as they are let go, by what the player calls them.
+constexpr std::pair<const char*, const char*> HUD_BUTTONS[] = {
+    {"ChangeCharacterButton", "Q"}, {"ChangeCharacterButton2", "E"}, {"PauseButton", "PAUSE"}};
 constexpr const char* MODES[] = {"Story", "Versus", "Survival", "Tournament", "Training"};
 /// The right thumb taps; the left one holds the stick, or taps elsewhere.
 constexpr std::int64_t TAPPING_FINGER = 0, STICK_FINGER = 1;
@@ -75,8 +94,34 @@ constexpr std::int64_t TAPPING_FINGER = 0, STICK_FINGER = 1;
 class QuickPresses : public BattleFixture {
 protected:
     static Handle<SceneObject> Control(Where on, std::string_view name) {
-        return on == Where::Fight ? Scenes::FindFirst<TouchPanel>()->FindControl(name) : Find(name);
+        const Handle<SceneObject> touch =
+            on == Where::Fight ? Scenes::FindFirst<TouchPanel>()->FindControl(name) : nullptr;
+        return touch ? touch : Find(name);
     }
+
+    /// Notes the HUD's clicks, for `Done`.
+    void HearTheHud() {
+        for (const auto& [name, said] : HUD_BUTTONS) {
+            const Handle<Button> button = Find(name)->Get<Button>();
+            button->Clicked.Subscribe(button.Get(), [this, said] { mHudClicks.emplace_back(said); });
+        }
+    }
+
+    /// What the last tap did in a fight: what the touch controls took as it went down, or else what the HUD took as it
+    /// was let go.
+    std::string DoneInTheFight(const std::string& asTouched) {
+        if (asTouched != "nothing") return asTouched;
+        return mHudClicks.empty() ? asTouched : fmt::format("{}", fmt::join(std::exchange(mHudClicks, {}), "+"));
+    }
+
+    /// Closes what a press of PAUSE has opened.
+    static void BackToTheFight() {
+        if (!Find("Panel/Resume")) return;
+        Tap("Panel/Resume");
+        StepSeconds(0.5);
+    }
+
+    std::vector<std::string> mHudClicks;
 
     static Vec2 PointOf(Where on, const Spot& spot) {
         const Handle<SceneObject> control = Control(on, spot.Control);
@@ -124,7 +169,10 @@ TEST_F(QuickPresses, OnOneScreenEachTapDoesWhatItTouches) {
     std::optional<Where> open;
     for (const QuickRun& run : RUNS) {
         SCOPED_TRACE(fmt::format("{} taps {} s apart, first at {}", run.Taps.size(), run.Apart, run.Taps[0].Control));
-        if (open != run.On) Open(*(open = run.On));
+        if (open != run.On) {
+            Open(*(open = run.On));
+            if (run.On == Where::Fight) HearTheHud();
+        }
         // Far from the other thumb, which it must not disturb.
         if (run.WithStick) Input::FingerDown(STICK_FINGER, PointOf(run.On, {"Joystick-0", {0.3f, 0.3f}}));
         StepFrames();
@@ -133,16 +181,17 @@ TEST_F(QuickPresses, OnOneScreenEachTapDoesWhatItTouches) {
         for (const Spot& spot : run.Taps) points.push_back(PointOf(run.On, spot));
         std::vector<std::string> done;
         for (const Vec2& point : points) {
-            // A battle's button counts as it is touched, a menu's as it is let go.
+            // A battle's button counts as it is touched, a menu's and the HUD's as it is let go.
             Input::FingerDown(TAPPING_FINGER, point);
             StepFrames();
-            if (run.On == Where::Fight) done.push_back(Done(run.On));
+            const std::string asTouched = Done(run.On);
             Input::FingerUp(TAPPING_FINGER, point);
             StepFrames();
-            if (run.On != Where::Fight) done.push_back(Done(run.On));
+            done.push_back(run.On == Where::Fight ? DoneInTheFight(asTouched) : Done(run.On));
             StepSeconds(run.Apart - 2.0 / 60);
         }
         EXPECT_EQ(fmt::format("{}", fmt::join(done, " ")), run.Does);
+        if (run.On == Where::Fight) BackToTheFight();
 
         if (run.WithStick) Input::FingerUp(STICK_FINGER, PointOf(run.On, {"Joystick-0", {0.3f, 0.3f}}));
         StepSeconds(0.5);
@@ -255,4 +304,132 @@ TEST_F(QuickPresses, AKeyThatPressesNothingUnderAMessageScrollsNothing) {
     EXPECT_FLOAT_EQ(grid.Offset(), offset);
     EXPECT_EQ(fmt::format("{}", fmt::join(GameData::I().LastSelectFighter(), " ")), team);
     EXPECT_EQ(TopScreen(), GlobalInfo::UIPopupMessage);
+}
+
+TEST_F(QuickPresses, APanelThatTheMapShowsOverItselfIsSeenBeforeItsNextIsPressed) {
+    Boot(R"({"StoryModeProgress": 16})");
+    StoryModeMenu& map = *CanvasManager::Push(GlobalInfo::UIMenuStoryMode).As<StoryModeMenu>();
+    StepSeconds(0.5);
+    const auto twice = [](const std::function<void()>& press) {
+        for (int time = 0; time < 2; ++time) {
+            press();
+            StepSeconds(0.1);
+        }
+        StepSeconds(0.5);
+    };
+    const auto expectTheDetailInSight = [&](const char* how) {
+        EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuStoryMode) << how;
+        EXPECT_TRUE(map.MiniPopup->IsActiveInScene()) << how;
+    };
+
+    // Enter opens the next mission's detail, and then presses its NEXT.
+    twice([] {
+        Input::KeyDown("Return");
+        StepFrames();
+        Input::KeyUp("Return");
+    });
+    expectTheDetailInSight("Enter");
+    const Rect next = map.NextButton->Object().WorldRect();
+    PressBack();
+    ASSERT_FALSE(map.MiniPopup->IsActiveInScene());
+
+    // A finger, on a tile where NEXT comes: the map slides the last tile that reaches into NEXT's height under it.
+    constexpr float OVERLAP = 20;
+    const auto under = std::ranges::find_if(map.StoryMission | std::views::reverse, [&](const auto& tile) {
+        const Rect rect = tile->ClickButton->Object().WorldRect();
+        return tile->MissionLevel <= 16 &&
+               std::min(rect.Max.y, next.Max.y) - std::max(rect.Min.y, next.Min.y) > OVERLAP;
+    });
+    ASSERT_NE(under, map.StoryMission.rend());
+    const SceneObject& tile = (*under)->ClickButton->Object();
+    ScrollView& slider = *tile.GetInParents<ScrollView>();
+    const auto tileX = [&] { return tile.WorldRect().Centre().x; };
+    for (int step = 0; step < 3 && std::abs(tileX() - next.Centre().x) > 1; ++step) {
+        const float before = tileX();
+        slider.ScrollTo(slider.Offset() + 1);
+        StepFrames();
+        slider.ScrollTo(slider.Offset() + (next.Centre().x - tileX()) / (tileX() - before));
+        StepFrames();
+    }
+    const Rect rect = tile.WorldRect();
+    const Vec2 point{next.Centre().x, (std::max(rect.Min.y, next.Min.y) + std::min(rect.Max.y, next.Max.y)) / 2};
+    ASSERT_EQ(Press::ReceiverAt(point), &tile) << "the map cannot bring a tile under NEXT";
+    twice([&] {
+        Input::FingerDown(0, point);
+        StepFrames();
+        Input::FingerUp(0, point);
+    });
+    ASSERT_EQ(Press::ReceiverAt(point), &map.NextButton->Object()) << "NEXT lies where the tile was";
+    expectTheDetailInSight("a double click");
+
+    // Once it has been seen, NEXT leads on.
+    Press("Return");
+    StepSeconds(0.5);
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuChooseFighter);
+}
+
+TEST_F(QuickPresses, TheRestOfADoubleClickOnFreeSpinDoesNotPayForTheSpinThatTakesItsPlace) {
+    Boot(R"({"SoftCurrency": 5000})");
+    CanvasManager::Push(GlobalInfo::UIMenuCasino);
+    StepSeconds(0.5);
+    const Handle<Button> paid = CanvasManager::GetCurrentMenu().As<CasinoMenu>()->SoftCurrencyButton;
+    int paidClicks = 0;
+    paid->Clicked.Subscribe(paid.Get(), [&] { ++paidClicks; });
+    const Vec2 free = Find("Body/Side/FreeButton")->WorldRect().Centre();
+    for (int click = 0; click < 2; ++click) {
+        Input::FingerDown(0, free);
+        StepFrames();
+        Input::FingerUp(0, free);
+        StepSeconds(0.1);
+    }
+    EXPECT_FALSE(Find("Body/Side/FreeButton")) << "the free spin is spent";
+    EXPECT_EQ(paidClicks, 0);
+    EXPECT_EQ(GameData::I().GetSoftCurrency(), 5000);
+
+    // Once the wheel rests, a deliberate click on the paid spin pays.
+    ASSERT_TRUE(StepUntil([] { return TopScreen() != GlobalInfo::UIMenuCasino; }, 10));
+    for (int popup = 0; popup < 3 && TopScreen() != GlobalInfo::UIMenuCasino; ++popup) {
+        PressBack();
+        StepSeconds(0.5);
+    }
+    ASSERT_EQ(TopScreen(), GlobalInfo::UIMenuCasino);
+    const int gold = GameData::I().GetSoftCurrency();
+    Tap("Body/Side/GoldButton");
+    StepSeconds(0.5);
+    EXPECT_EQ(paidClicks, 1);
+    EXPECT_LT(GameData::I().GetSoftCurrency(), gold);
+}
+
+TEST_F(QuickPresses, AnOfferThatOpensByItselfTakesNoKeyUntilItHasBeenSeen) {
+    Boot();
+    for (const double after : {0.1, 0.5}) {
+        SCOPED_TRACE(fmt::format("Enter {} s after the offer opened", after));
+        // Every third visit home brings an offer, at once.
+        for (int visit = 0; visit < 3 && !CanvasManager::IsSpecificUIShown(GlobalInfo::UIPopupIAPPack); ++visit) {
+            CanvasManager::Push(GlobalInfo::UIMenuGameMode);
+            StepSeconds(0.5);
+            Input::KeyDown(std::string(Input::BACK_KEY));
+            StepFrames();
+            Input::KeyUp(std::string(Input::BACK_KEY));
+            ASSERT_TRUE(StepUntil([] { return TopScreen() != GlobalInfo::UIMenuGameMode; }, 0.5));
+            static_cast<void>(StepUntil(
+                [] { return static_cast<bool>(CanvasManager::IsSpecificUIShown(GlobalInfo::UIPopupIAPPack)); }, 0.1));
+        }
+        ASSERT_EQ(TopScreen(), GlobalInfo::UIPopupIAPPack);
+        StepSeconds(after);
+        Input::KeyDown("Return");
+        StepFrames();
+        Input::KeyUp("Return");
+        StepSeconds(0.5);
+        EXPECT_EQ(static_cast<bool>(Find("StoreDialog")), after > Press::BURST_GAP);
+        DeclineSuggestedPack();
+        if (const Handle<SceneObject> store = Find("StoreDialog")) {
+            Tap("StoreDialog/Panel/Buttons/No");
+            StepSeconds(0.5);
+            DeclineSuggestedPack();
+        }
+        StepSeconds(0.5);
+        ASSERT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
+    }
+    EXPECT_THAT(Events(), testing::Not(testing::Contains(testing::StartsWith("IAP_BOUGHT"))));
 }

@@ -31,6 +31,14 @@ protected:
         StepFrames(2);
     }
 
+    // What a test leaves held, or in a run, must not reach into the next one run in the same process.
+    ~Fingers() override {
+        mCanvas->Destroy();
+        StepFrames();
+        Input::Reset();
+        Probe::Take();
+    }
+
     Vec2 At(std::string_view path) const { return mCanvas->Find(path)->WorldRect().Centre(); }
     void Show(std::string_view path, bool active = true) const { mCanvas->Find(path)->SetActive(active); }
     ScrollView& List() const { return *mCanvas->GetInChildren<ScrollView>(); }

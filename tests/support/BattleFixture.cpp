@@ -43,6 +43,8 @@ void BattleFixture::Settle(float playerX, float enemyX) {
 }
 
 void BattleFixture::Press(const std::string& key) {
+    // Sooner, the key would press what has only just come into sight, or what its last press has opened.
+    ASSERT_TRUE(StepUntil([&] { return !Input::IsInBurst(key); }, 1));
     Input::KeyDown(key);
     Input::KeyUp(key);
     StepFrames();

@@ -8,6 +8,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/GameData.h"
 #include "foundation/framework/CanvasManager.h"
+#include "platform/TouchControls.h"
 #include "platform/Tween.h"
 
 REGISTER_COMPONENT(BattleMenu)
@@ -55,6 +56,10 @@ void BattleMenu::OnEnable() {
 }
 
 void BattleMenu::Init(const MenuParams&) {
+    // The HUD and the touch controls below it are one fight to the player's eye.
+    if (const Handle<TouchPanel> controls = Scenes::FindFirst<TouchPanel>()) {
+        if (const Handle<View> view = controls->Object().Get<View>()) view->PartOf = Object().Get<View>();
+    }
     x2DamageNotice->Object().SetActive(false);
     for (const Handle<UISpriteAnimation>& thunder : HPThunder) thunder->Object().SetActive(false);
 }

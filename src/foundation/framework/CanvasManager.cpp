@@ -16,13 +16,6 @@ Handle<SceneObject> CreateFullScreen(std::string name, Handle<SceneObject> paren
     return object;
 }
 
-/// The screen that holds an object, for telling whether a click has changed what the player looks at. Outside the
-/// stack, as on the battle's touch controls and the services' canvas, the layers of each canvas tell.
-Handle<SceneObject> ScreenOf(SceneObject& object) {
-    const Handle<BaseUIMenu> menu = object.GetInParents<BaseUIMenu>();
-    return menu ? &menu->Object() : nullptr;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(CanvasManager)
@@ -34,12 +27,12 @@ void CanvasManager::OnWake() {
     for (int layer = 0; layer < LAYER_COUNT; ++layer) CreateFullScreen(EnumName(eUILayer(layer)), _UIRectTrans);
     UICached.clear();
     OpenedUIStack = {};
-    Press::SetScreenFinder(ScreenOf);
 }
 
 void CanvasManager::OnFrame() {
     if (!Application::HasFocus() || !Input::IsBackKeyHeld() || mLastBackeyTime >= Time::UnscaledNow()) return;
     mLastBackeyTime = Time::UnscaledNow() + BACK_KEY_REPEAT_SECONDS + Time::TOLERANCE;
+    const Input::Answering answering;
     if (const Handle<BaseUIMenu> menu = GetCurrentMenu()) menu->HandleSafeChoice();
 }
 
@@ -69,6 +62,8 @@ Handle<BaseUIMenu> CanvasManager::TakeInstance(const std::string& identifier) {
     if (!original) throw AssetError(prefab.Resource(), "its top object is no screen");
     const Handle<BaseUIMenu> menu = prefab.Instantiate(ContainerOf(original->UILayer()))->Get<BaseUIMenu>();
     menu->UIIdentifier = identifier;
+    // Every screen is a view of its own, which a press must have seen come in before it can reach what it holds.
+    if (!menu->Object().Get<View>()) menu->Object().Add<View>();
     return menu;
 }
 

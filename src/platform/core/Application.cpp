@@ -10,6 +10,7 @@
 
 namespace {
 
+bool sIsInFrame = false;
 bool sIsPaused = false;
 bool sHasFocus = true;
 std::optional<int> sExitCode;
@@ -17,6 +18,12 @@ std::optional<int> sExitCode;
 }  // namespace
 
 void Application::Step() {
+    struct InFrame {
+        InFrame() { sIsInFrame = true; }
+        ~InFrame() { sIsInFrame = false; }
+        InFrame(const InFrame&) = delete;
+        InFrame& operator=(const InFrame&) = delete;
+    } const inFrame;
     Time::BeginFrame();
     Scenes::RunOperations();
     Input::Dispatch();
@@ -32,6 +39,10 @@ void Application::Step() {
     Lifecycle::RunDestruction();
     Audio::Pump();
     Layout::ArrangeAll();
+}
+
+bool Application::IsInFrame() {
+    return sIsInFrame;
 }
 
 void Application::Draw(DrawList& list) {

@@ -13,17 +13,12 @@ constexpr int DEFAULT_DRAG_THRESHOLD = 10;
 /// How near to a click a touch must be to carry on its burst: within a fingertip's wobble.
 constexpr float BURST_REACH = 80;
 
-/// A click, and the touches that quickly followed it at the same place. Each finger's run is its own: a thumb on the
-/// stick neither starts nor ends the run of the other thumb, since they lie apart.
-struct Burst {
-    Sight Seen;
+/// A quick run of clicks at one place. Each finger's run is its own: a thumb on the stick neither starts nor ends the
+/// run of the other thumb, since they lie apart.
+struct Burst : ClickRun {
     Vec2 Position;
-    double LiftedAt = 0;
 
-    bool Reaches(Vec2 point) const {
-        return Time::UnscaledNow() - LiftedAt <= Press::BURST_GAP + Time::TOLERANCE &&
-               glm::distance(point, Position) <= BURST_REACH;
-    }
+    bool Reaches(Vec2 point) const { return GoesOn() && glm::distance(point, Position) <= BURST_REACH; }
 };
 
 std::vector<std::function<void()>> sQueued;
@@ -34,28 +29,32 @@ int sBackKeyTakers = 0;
 bool sIsBackPressSpent = false;
 bool sIsKeyboardInUse = false;
 int sDragThreshold = DEFAULT_DRAG_THRESHOLD;
+int sAnswering = 0;
 std::vector<Burst> sBursts;
-/// The fingers that touched down in a burst whose first click changed the screen there, with the place of that burst.
-/// They reach nothing.
+/// The fingers that touched down where they could reach only what the eye had not yet seen, with that place. They
+/// reach nothing, and carry on the run there, if any.
 std::map<std::int64_t, Vec2> sSwallowed;
 
 /// The run that a touch at the point would carry on, if any.
-Burst* BurstAt(Vec2 point) {
-    std::erase_if(sBursts, [](const Burst& burst) { return !burst.Reaches(burst.Position); });
+const Burst* BurstAt(Vec2 point) {
     const auto found = std::ranges::find_if(sBursts, [&](const Burst& burst) { return burst.Reaches(point); });
     return found == sBursts.end() ? nullptr : &*found;
 }
 
 void Lift(std::int64_t id, bool mayClick) {
+    const double now = Time::UnscaledNow();
+    std::erase_if(sBursts, [](const Burst& burst) { return !burst.GoesOn(); });
     if (const auto swallowed = sSwallowed.extract(id)) {
-        if (Burst* burst = BurstAt(swallowed.mapped())) burst->LiftedAt = Time::UnscaledNow();
+        for (Burst& burst : sBursts) {
+            if (burst.Reaches(swallowed.mapped())) burst.LastAt = now;
+        }
         return;
     }
     auto finger = sFingers.extract(id);
     if (finger && finger.mapped().Release(mayClick)) {
         const Press& press = finger.mapped();
         std::erase_if(sBursts, [&](const Burst& burst) { return burst.Reaches(press.Position()); });
-        sBursts.push_back({press.Seen(), press.Position(), Time::UnscaledNow()});
+        sBursts.push_back({{press.Seen(), now, now}, press.Position()});
     }
 }
 
@@ -65,7 +64,7 @@ void FingerDown(std::int64_t id, Vec2 position) {
     sQueued.push_back([=] {
         Lift(id, false);
         if (IsInBurst(position)) {
-            sSwallowed.emplace(id, BurstAt(position)->Position);
+            sSwallowed.emplace(id, position);
             return;
         }
         sFingers.try_emplace(id, id, position);
@@ -116,9 +115,21 @@ void ReleaseAll() {
     });
 }
 
+void Reset() {
+    sQueued.clear();
+    sFingers.clear();
+    sHeldKeys.clear();
+    sKeysPressedThisFrame.clear();
+    sIsBackPressSpent = false;
+    sIsKeyboardInUse = false;
+    sDragThreshold = DEFAULT_DRAG_THRESHOLD;
+    sBursts.clear();
+    sSwallowed.clear();
+    KeyBinding::Forget();
+}
+
 bool IsInBurst(Vec2 position) {
-    const Burst* burst = BurstAt(position);
-    return burst && Press::SightAt(position) != burst->Seen;
+    return Press::IsUnseen(Press::SightAt(position), BurstAt(position));
 }
 
 bool IsInBurst(std::string_view key) {
@@ -158,9 +169,22 @@ void SetDragThreshold(int pixels) {
     sDragThreshold = pixels;
 }
 
+Answering::Answering() {
+    ++sAnswering;
+}
+
+Answering::~Answering() {
+    --sAnswering;
+}
+
+bool IsAnswering() {
+    return sAnswering > 0;
+}
+
 void Dispatch() {
     sKeysPressedThisFrame.clear();
     sIsBackPressSpent = sIsBackPressSpent && IsKeyHeld(BACK_KEY);
+    const Answering answering;
     for (const auto& event : std::exchange(sQueued, {})) Guarded(typeid(Press), event);
 }
 

@@ -1,7 +1,5 @@
 #include "platform/input/KeyBinding.h"
 
-#include <limits>
-
 #include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/scene/ComponentType.h"
@@ -28,15 +26,28 @@ std::optional<Rect> VisiblePart(const SceneObject& control) {
     return part;
 }
 
+/// Whether a finger could press the control now, or once its list has brought it into view: as a press would find it,
+/// without scrolling anything.
+bool IsReachable(const SceneObject& control) {
+    if (const std::optional<Rect> part = VisiblePart(control)) return Press::ReceiverAt(part->Centre()) == &control;
+    const Handle<ScrollView> list = control.GetInParents<ScrollView>();
+    if (!list) return false;
+    const Handle<SceneObject> there = Press::ReceiverAt(list->Object().WorldRect().Centre());
+    return there && there->GetInParents<ScrollView>() == list;
+}
+
 /// A key's click, and the presses of that key that quickly followed it.
-struct Burst {
+struct Burst : ClickRun {
     std::string Key;
-    Sight Seen;
-    double ReleasedAt = -std::numeric_limits<double>::infinity();
 };
 Burst sBurst;
-/// The keys that are down in a burst whose first press changed the screen. They press nothing.
+/// The keys that are down where they could press only what the eye had not yet seen. They press nothing, and carry on
+/// their run, if any.
 std::vector<std::string> sSwallowed;
+
+const ClickRun* RunOf(std::string_view key) {
+    return key == sBurst.Key && sBurst.GoesOn() ? &sBurst : nullptr;
+}
 
 }  // namespace
 
@@ -51,12 +62,24 @@ void KeyBinding::OnKeyDown(std::string_view key, std::span<const std::string> he
 
 void KeyBinding::OnKeyUp(std::span<const std::string> held, bool mayClick) {
     for (const Handle<KeyBinding>& binding : std::vector(sRunning)) binding->Follow(held, mayClick);
-    if (std::erase_if(sSwallowed, [&](const std::string& key) { return std::ranges::count(held, key) == 0; }) > 0)
-        sBurst.ReleasedAt = Time::UnscaledNow();
+    const auto isLetGo = [&](const std::string& key) { return std::ranges::count(held, key) == 0; };
+    if (std::ranges::any_of(sSwallowed, [&](const std::string& key) { return isLetGo(key) && RunOf(key); }))
+        sBurst.LastAt = Time::UnscaledNow();
+    std::erase_if(sSwallowed, isLetGo);
 }
 
 bool KeyBinding::IsInBurst(std::string_view key) {
-    return key == sBurst.Key && Time::UnscaledNow() - sBurst.ReleasedAt <= Press::BURST_GAP + Time::TOLERANCE;
+    for (const Handle<KeyBinding>& binding : sRunning) {
+        if (std::ranges::count(binding->Keys, key, &BoundKey::Key) == 0) continue;
+        const Handle<SceneObject> control = binding->Object().Parent();
+        if (IsReachable(*control)) return Press::IsUnseen(Press::SightOf(*control), RunOf(key));
+    }
+    return false;
+}
+
+void KeyBinding::Forget() {
+    sBurst = {};
+    sSwallowed.clear();
 }
 
 bool KeyBinding::TryPress(std::string_view key) {
@@ -76,7 +99,7 @@ bool KeyBinding::TryPress(std::string_view key) {
         return false;
     }
     mControl = *part;
-    if (IsInBurst(key) && Press::SightOf(*control) != sBurst.Seen) {
+    if (Press::IsUnseen(Press::SightOf(*control), RunOf(key))) {
         pressesNothing();
         sSwallowed.emplace_back(key);
         return true;
@@ -109,7 +132,10 @@ void KeyBinding::Follow(std::span<const std::string> held, bool mayClick) {
     if (const std::optional<Rect> part = VisiblePart(*Object().Parent())) {
         mPress->MoveTo(part->Centre() + mSlide * part->Size() / 2.0f);
     }
-    if (std::exchange(mPress, std::nullopt)->Release(mayClick)) sBurst = {mPressedBy, mSeen, Time::UnscaledNow()};
+    if (std::exchange(mPress, std::nullopt)->Release(mayClick)) {
+        const double now = Time::UnscaledNow();
+        sBurst = {{mSeen, now, now}, mPressedBy};
+    }
 }
 
 void KeyBinding::OnEnable() {

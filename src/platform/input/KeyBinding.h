@@ -21,7 +21,10 @@ public:
     /// Called after each change to the held keys.
     static void OnKeyDown(std::string_view key, std::span<const std::string> held);
     static void OnKeyUp(std::span<const std::string> held, bool mayClick);
+    /// Whether a press of the key now would press nothing, for what it would press has not yet been seen.
     static bool IsInBurst(std::string_view key);
+    /// Forgets every run of a key.
+    static void Forget();
 
 private:
     void OnEnable() override;

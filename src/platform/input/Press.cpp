@@ -1,6 +1,7 @@
 #include "platform/input/Press.h"
 
 #include "platform/Input.h"
+#include "platform/Time.h"
 #include "platform/core/Faults.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -18,25 +19,6 @@ Handle<PointerTarget> NearestTarget(Vec2 point, Accept accept) {
     return nullptr;
 }
 
-Press::ScreenFinder sScreenFinder;
-
-/// The object directly on the object's canvas that covers the whole canvas and lies nearest below the object, or at
-/// it: the layer in which it is seen. The canvas itself if there is none.
-Handle<SceneObject> LayerOf(SceneObject& object) {
-    Handle<SceneObject> top = &object;
-    while (top->Parent() && !top->Parent()->Get<Canvas>()) top = top->Parent();
-    const Handle<SceneObject> canvas = top->Parent();
-    if (!canvas) return top;
-    const Rect whole = canvas->WorldRect();
-    Handle<SceneObject> layer = canvas;
-    for (SceneObject& child : canvas->Children()) {
-        const Rect own = child.WorldRect();
-        if (child.IsActiveInScene() && own.Contains(whole.Min) && own.Contains(whole.Max)) layer = &child;
-        if (&child == top.Get()) break;
-    }
-    return layer;
-}
-
 void Call(PointerTarget& target, void (PointerTarget::*event)(const Pointer&), const Pointer& pointer) {
     Guarded(typeid(target), [&] { (target.*event)(pointer); });
 }
@@ -52,19 +34,32 @@ Handle<PointerTarget> Press::DraggableAt(Vec2 point) {
     return NearestTarget(point, std::mem_fn(&PointerTarget::TakesDrags));
 }
 
-void Press::SetScreenFinder(ScreenFinder finder) {
-    sScreenFinder = std::move(finder);
-}
-
 Sight Press::SightOf(SceneObject& object) {
-    Handle<SceneObject> screen = sScreenFinder ? sScreenFinder(object) : nullptr;
-    if (!screen) screen = LayerOf(object);
-    return {screen, screen->Showings()};
+    const Handle<SceneObject> view = View::Of(object);
+    return {view, view->Showings(), view->ShownAt(), view->CameByItself()};
 }
 
 Sight Press::SightAt(Vec2 point) {
     const Handle<SceneObject> hit = Canvas::HitTest(point);
     return hit ? SightOf(*hit) : Sight{};
+}
+
+bool Press::IsUnseen(const Sight& sight, const ClickRun* run) {
+    if (!sight.View) return false;
+    if (run && sight != run->Seen) {
+        // Opened, or shown again, since the click; or lay beneath the view that the click has closed.
+        if (sight.ShownAt >= run->ClickedAt) return true;
+        if (sight.View != run->Seen.View && !run->Seen.IsShowing()) return true;
+    }
+    return sight.CameByItself && Time::UnscaledNow() - sight.ShownAt < BURST_GAP - Time::TOLERANCE;
+}
+
+bool Sight::IsShowing() const {
+    return View && View->IsActiveInScene() && View->Showings() == Showing;
+}
+
+bool ClickRun::GoesOn() const {
+    return Time::UnscaledNow() - LastAt <= Press::BURST_GAP + Time::TOLERANCE;
 }
 
 Press::Press(std::int64_t id, Vec2 position)

@@ -1,37 +1,51 @@
 #pragma once
 
-#include <functional>
+#include <limits>
 
 #include "platform/ui/PointerTarget.h"
 
-/// What a finger sees at a place: the screen or dialog that holds what it would touch there, in one showing of it. A
-/// click that closes, opens or replaces a screen changes it; whatever the click changes inside the screen does not.
+/// What a finger sees at a place: the view that holds what it would touch there (see `View`), in one showing of it.
 struct Sight {
-    Handle<SceneObject> Screen;
+    Handle<SceneObject> View;
     std::uint32_t Showing = 0;
+    /// When that showing began, and whether by itself (`SceneObject::ShownAt`, `SceneObject::CameByItself`).
+    double ShownAt = 0;
+    bool CameByItself = false;
 
-    bool operator==(const Sight&) const = default;
+    bool operator==(const Sight& other) const { return View == other.View && Showing == other.Showing; }
+    /// Whether that showing goes on.
+    bool IsShowing() const;
+};
+
+/// A quick run of clicks at one place, or of presses of one key: its first click, and what that click saw.
+struct ClickRun {
+    Sight Seen;
+    double ClickedAt = -std::numeric_limits<double>::infinity();
+    /// When its last press was let go.
+    double LastAt = -std::numeric_limits<double>::infinity();
+
+    /// Whether a press now would carry it on.
+    bool GoesOn() const;
 };
 
 /// One finger's way through the interface, from its touching down to its lifting.
 class Press {
 public:
-    /// A press this soon after a click, at the same place or of the same key, carries on a quick run of clicks, and
-    /// reaches nothing if the run's first click changed the screen there: the rest of a double or triple click must not
-    /// buy what the first has opened, nor what a closing dialog has uncovered. Those clicks lie a tenth of a second or
-    /// less apart; a tap that answers what has just appeared comes only once the eye has seen it change, which takes
-    /// longer. Inside one screen every press counts, however quick.
+    /// A press this soon after a click, at the same place or of the same key, carries on a quick run of clicks. Those
+    /// clicks lie a tenth of a second or less apart, while a tap that answers what has just come into sight comes only
+    /// once the eye has seen it, which takes longer. So this is also how long a view that came by itself, rather than
+    /// in answer to a press, stays out of reach.
     static constexpr double BURST_GAP = 0.3;
 
-    /// Tells which object is the screen that holds an object, or null where the object is on no screen. The interface's
-    /// owner tells it once. Until then, and for what is on no screen, the screens are the layers of each canvas: the
-    /// objects directly on it that cover all of it, each with what lies above it up to the next. What lies below the
-    /// lowest is the canvas's own.
-    using ScreenFinder = std::function<Handle<SceneObject>(SceneObject&)>;
-    static void SetScreenFinder(ScreenFinder finder);
     static Sight SightOf(SceneObject& object);
     /// Of the topmost object at the point that takes or blocks input; empty over nothing.
     static Sight SightAt(Vec2 point);
+    /// Whether a press that would reach what is seen, carrying on the run if there is one, would answer what the eye
+    /// cannot have seen yet, and so must reach nothing. That is a view that came into sight after the run's first
+    /// click, by opening or by the closing of the view that the click was on; or one that came by itself, rather than
+    /// in answer to a finger or a key, less than `BURST_GAP` ago. Whatever changes inside a view meanwhile, and every
+    /// view that was in sight before the run began, such as the HUD beside a fight's controls, takes the press.
+    static bool IsUnseen(const Sight& sight, const ClickRun* run);
 
     /// The object whose targets a finger at that point would press, or null.
     static Handle<SceneObject> ReceiverAt(Vec2 point);

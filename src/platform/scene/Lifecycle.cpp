@@ -1,5 +1,7 @@
 #include "platform/scene/Lifecycle.h"
 
+#include "platform/Application.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/core/Faults.h"
 #include "platform/scene/Routine.h"
@@ -35,7 +37,11 @@ std::vector<Handle<Component>>& Lifecycle::Listed(Component::Phase phase) {
 void Lifecycle::Propagate(SceneObject& object, std::vector<Handle<Component>>& affected) {
     const bool active = object.mIsActive && (object.mParent ? object.mParent->mIsActiveInScene : object.mIsSceneRoot);
     if (std::exchange(object.mIsActiveInScene, active) == active) return;
-    if (active) ++object.mShowings;
+    if (active) {
+        ++object.mShowings;
+        object.mShownAt = Application::IsInFrame() ? Time::UnscaledNow() : -std::numeric_limits<double>::infinity();
+        object.mCameByItself = Application::IsInFrame() && !Input::IsAnswering();
+    }
     for (Component& component : object.Components()) {
         if (!active) RoutineRun::StopAll(component);
         affected.push_back(&component);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <ranges>
 #include <string>
@@ -37,6 +38,12 @@ public:
     /// How many times it has come into the scene, by its own activation or by that of what holds it: a screen that is
     /// closed and opened again counts once more.
     std::uint32_t Showings() const { return mShowings; }
+    /// The unscaled time at which its current showing began; minus infinity for one that began between frames, as what
+    /// is set up before the first frame has been there before anybody looked.
+    double ShownAt() const { return mShownAt; }
+    /// Whether its current showing began in a frame by itself, rather than in answer to a finger or a key
+    /// (`Input::IsAnswering`).
+    bool CameByItself() const { return mCameByItself; }
     void SetActive(bool active);
     /// Destroys the object with its children at the end of the frame. Doing so twice is harmless.
     void Destroy();
@@ -209,6 +216,8 @@ private:
     bool mIsActive = true;
     bool mIsActiveInScene = false;
     std::uint32_t mShowings = 0;
+    double mShownAt = -std::numeric_limits<double>::infinity();
+    bool mCameByItself = false;
     bool mIsSceneRoot = false;
 
     Vec3 mOffset;

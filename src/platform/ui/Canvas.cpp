@@ -8,6 +8,7 @@
 REGISTER_COMPONENT(Canvas)
 REGISTER_COMPONENT(Fader)
 REGISTER_COMPONENT(Mask)
+REGISTER_COMPONENT(View)
 
 namespace {
 
@@ -66,6 +67,16 @@ void Canvas::OnDisable() {
 void Canvas::OnFrame() {
     Object().SetSize(Size());
     Object().SetAnchoredPosition(Size() / 2.0f);
+}
+
+Handle<SceneObject> View::Of(SceneObject& object) {
+    if (Handle<View> view = object.GetInParents<View>()) {
+        while (view->PartOf && view->PartOf != view) view = view->PartOf;
+        return &view->Object();
+    }
+    Handle<SceneObject> top = &object;
+    while (top->Parent() && !top->Parent()->Get<Canvas>()) top = top->Parent();
+    return top;
 }
 
 std::size_t Mask::Apply(Painter& painter) const {

@@ -35,6 +35,20 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(Canvas, (), (SortingOrder, RenderCamera))
 
+/// Marks a view: what the player takes in at once, such as a screen, a dialog, a panel that a screen shows over itself,
+/// or a control that takes another's place. Whatever it holds comes into sight with it; what changes inside it, such
+/// as the faces of a switch, does not. Each object directly on a canvas is a view too, unless a view holds it.
+class View final : public Component {
+public:
+    /// A view that this one is part of, and comes into sight with: as a fight's controls, on a canvas of their own, are
+    /// of its HUD.
+    Handle<View> PartOf;
+
+    /// The nearest view that holds the object, the object itself included, or the one that that is part of.
+    static Handle<SceneObject> Of(SceneObject& object);
+};
+BOOST_DESCRIBE_STRUCT(View, (), (PartOf))
+
 /// Fades, or greys, an object with everything below it.
 class Fader final : public Component {
 public:

@@ -42,7 +42,9 @@ void ServiceDialog::OnDisable() {
 }
 
 void ServiceDialog::OnFrame() {
-    if (Input::WasKeyPressed(Input::BACK_KEY)) Dismiss();
+    if (!Input::WasKeyPressed(Input::BACK_KEY)) return;
+    const Input::Answering answering;
+    Dismiss();
 }
 
 void RewardedClip::OnFrame() {
