@@ -48,6 +48,36 @@ TEST_F(CommonPopups, ThePopupThatNamesNoKeysCanBeAskedToPutTheMainKeyOnNo) {
     EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
 }
 
+TEST_F(CommonPopups, YesHasAKeyOfItsOwnWhereverTheMainKeyStands) {
+    Boot();
+    struct Case {
+        const char* popup;
+        bool isMainKeyOnNo;
+        const char* key;
+        std::string_view answer;
+    };
+    constexpr Case CASES[] = {{GlobalInfo::UIPopupMessage, false, "Return", "yes"},
+                              {GlobalInfo::UIPopupMessage, false, "Y", "yes"},
+                              {GlobalInfo::UIPopupMessage, true, "Return", "no"},
+                              {GlobalInfo::UIPopupMessage, true, "Y", "yes"},
+                              {GlobalInfo::UIPopupMessage, true, "Escape", "no"},
+                              {GlobalInfo::UIPopupFighterMessage, false, "Y", "yes"},
+                              {GlobalInfo::UIPopupFighterMessage, false, "Return", "yes"}};
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(fmt::format("{} {} on {}", c.popup, c.key, c.isMainKeyOnNo ? "No" : "Yes"));
+        std::string answer;
+        const Handle<MessagePopup> question =
+            CanvasManager::Push(c.popup, {"", "Text", [&] { answer = "no"; }, [&] { answer = "yes"; }})
+                .As<MessagePopup>();
+        ASSERT_TRUE(question);
+        if (c.isMainKeyOnNo) question->PutMainKeyOnNo();
+        PressKey(c.key);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
+        CanvasManager::PopAllLayer(eUILayer::Popup);
+    }
+}
+
 TEST_F(CommonPopups, RewardsChainAndTheirPilesGrowWithTheAmount) {
     Boot();
     const auto pile = [] { return Find("Pile")->Get<Image>()->Picture->Resource; };

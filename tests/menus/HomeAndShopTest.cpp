@@ -169,7 +169,7 @@ TEST_F(Menus, ARunningTournamentMustBeQuitToChangeItsDifficulty) {
     EXPECT_EQ(GameData::I().GetDifficulty(GameMode::TOURNAMENT), GameDifficult::EASY) << "only Next saves";
 }
 
-TEST_F(Menus, TheDifficultyGoesDownForTheKeyDownAndUpForATapHoweverItSlides) {
+TEST_F(Menus, TheKeysStepTheDifficultyToItsEndsAndATapGoesRoundHoweverItSlides) {
     Boot();
     Open(GlobalInfo::UIMenuGameMode);
     Tap("Modes/Versus");
@@ -183,17 +183,11 @@ TEST_F(Menus, TheDifficultyGoesDownForTheKeyDownAndUpForATapHoweverItSlides) {
         Input::FingerUp(0, to);
         StepFrames();
     };
-    const auto key = [](const char* name) {
-        StepSeconds(0.4);
-        Input::KeyDown(name);
-        StepFrames();
-        Input::KeyUp(name);
-        StepFrames();
-    };
     // The button is 96 high: a finger that slides down by 30 still taps it.
     const std::pair<std::function<void()>, std::string_view> presses[] = {
-        {[&] { slide(6); }, "MEDIUM"},  {[&] { slide(30); }, "HARD"},     {[&] { slide(-30); }, "EASY"},
-        {[&] { key("Down"); }, "HARD"}, {[&] { key("Down"); }, "MEDIUM"}, {[&] { key("Up"); }, "HARD"},
+        {[&] { slide(6); }, "MEDIUM"},       {[&] { slide(30); }, "HARD"},          {[&] { slide(-30); }, "EASY"},
+        {[&] { PressKey("Down"); }, "EASY"}, {[&] { PressKey("Up"); }, "MEDIUM"},   {[&] { PressKey("Up"); }, "HARD"},
+        {[&] { PressKey("Up"); }, "HARD"},   {[&] { PressKey("Down"); }, "MEDIUM"}, {[&] { slide(30); }, "HARD"},
         {[&] { slide(30); }, "EASY"}};
     for (std::size_t i = 0; i < std::size(presses); ++i) {
         presses[i].first();

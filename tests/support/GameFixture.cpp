@@ -72,6 +72,14 @@ void GameFixture::PressBack() {
     StepSeconds(0.2);
 }
 
+void GameFixture::PressKey(std::string_view key) {
+    ASSERT_TRUE(StepUntil([&] { return !Input::IsInBurst(key); }, 1));
+    Input::KeyDown(std::string(key));
+    StepFrames();
+    Input::KeyUp(std::string(key));
+    StepFrames(FRAMES_FOR_AN_ANSWER);
+}
+
 void GameFixture::WatchVideo() {
     ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Find("RewardedClip/Collect")); }));
     Tap("RewardedClip/Collect");

@@ -37,6 +37,8 @@ protected:
     /// of the services arrive.
     static void Tap(std::string_view path);
     static void PressBack();
+    /// Presses a key such as "Return" and lets it go, once a player could tell it from the last press of that key.
+    static void PressKey(std::string_view key);
     /// Sits through the rewarded clip that is open, and closes it.
     static void WatchVideo();
     /// Minimises the game for that long.

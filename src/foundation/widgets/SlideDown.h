@@ -7,6 +7,8 @@
 /// however it wobbles or slides on the button.
 class SlideDown final : public PointerTarget {
 public:
+    /// While the button's click is raised: whether a key made it, so that a key can stop where a tap goes round.
+    bool IsKey() const { return mFinger.has_value(); }
     /// While the button's click is raised: whether a key's finger has slid down by more than a quarter of the button's
     /// height since it touched. False for a finger's click, and for a click from code.
     bool HasSlid() const { return mHasSlid; }

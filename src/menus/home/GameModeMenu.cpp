@@ -1,5 +1,7 @@
 #include "menus/home/GameModeMenu.h"
 
+#include <algorithm>
+
 #include "foundation/data/GameData.h"
 #include "foundation/data/GlobalInfo.h"
 #include "foundation/framework/CanvasManager.h"
@@ -83,11 +85,16 @@ void GameModeMenu::OnDifficultClicked() {
             ->PutMainKeyOnNo();
         return;
     }
-    // A tap steps up, as does the key Up; the key Down, whose finger slides down the button, steps down.
+    // A tap steps up and goes round from HARD to EASY. The key Up steps up and the key Down, whose finger slides down
+    // the button, steps down; both stop at the ends, so that a key pressed once too often does not jump to the other.
     const Handle<SlideDown> slide = DifficultButton->Object().Get<SlideDown>();
-    const int step = slide && slide->HasSlid() ? ENUM_COUNT<GameDifficult> - 1 : 1;
-    const int next = IndexOf(mCurrentDifficult.at(IndexOf(mCurrentGameMode))) + step;
-    OnSelectDifficult(GameDifficult(next % ENUM_COUNT<GameDifficult>));
+    const int count = ENUM_COUNT<GameDifficult>;
+    const int current = IndexOf(mCurrentDifficult.at(IndexOf(mCurrentGameMode)));
+    if (slide && slide->IsKey()) {
+        OnSelectDifficult(GameDifficult(std::clamp(current + (slide->HasSlid() ? -1 : 1), 0, count - 1)));
+    } else {
+        OnSelectDifficult(GameDifficult((current + 1) % count));
+    }
 }
 
 void GameModeMenu::OnNext() {

@@ -38,8 +38,9 @@ public:
 
     void Init(const MenuParams& initParams) override;
     /// For a question whose "Yes" gives up what the player has won: the main key answers "No" instead, so that a key
-    /// pressed in haste loses nothing. Each push begins with it on "Yes". A key that the template does not name is left
-    /// alone: the fighter's popup names none, so its main key stays on "Yes".
+    /// pressed in haste loses nothing, and "Yes" keeps only the key Y that it always has. Each push begins with the
+    /// main key on "Yes". A key that the template does not name is left alone: the fighter's popup names none, so its
+    /// main key stays on "Yes".
     void PutMainKeyOnNo();
 
 private:
