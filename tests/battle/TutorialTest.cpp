@@ -58,7 +58,7 @@ TEST_F(Tutorial, OnlyTheSpotlightedControlWorksWhateverShapeTheWindowTakes) {
     EXPECT_EQ(Overlay().TutorialProgressText->Text, "Atk count: 2/3");
 }
 
-TEST_F(Tutorial, ItsFramesHugTheirControlsAndItsMessageHidesNoneOfThePlayersHud) {
+TEST_F(Tutorial, ItsFramesHugTheirControlsAndItsMessageAndSkipHideNoneOfThePlayersHud) {
     StartFirstBattle();
     BattleMenu& hud = BattleMenu::I();
     hud.OnHitCount(true);
@@ -98,9 +98,16 @@ TEST_F(Tutorial, ItsFramesHugTheirControlsAndItsMessageHidesNoneOfThePlayersHud)
                         EXPECT_FALSE(frame.Overlaps(button->Object().WorldRect())) << button->Object().Name;
                     }
                 }
+                // The skip leaves in sight the inner ends of the health bars, where what is lost shows.
+                const Rect skip = Overlay().SkipButton->Object().WorldRect();
+                EXPECT_TRUE(Encloses(screen, skip));
+                std::vector<Rect> top = hud.NameAndKiRects();
+                for (const char* side : {"P1/Bar", "P2/Bar"}) top.push_back(hud.Object().Find(side)->WorldRect());
+                for (const Rect& hudPart : top) EXPECT_FALSE(skip.Overlaps(hudPart));
                 for (const char* piece : {"Box", "Box/Coach"}) {
                     const Rect message = Overlay().MC->Find(piece)->WorldRect();
                     for (const Rect& hudPart : keptInSight) EXPECT_FALSE(message.Overlaps(hudPart)) << piece;
+                    EXPECT_FALSE(message.Overlaps(skip)) << piece;
                 }
             }
         }

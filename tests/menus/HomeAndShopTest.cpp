@@ -51,8 +51,16 @@ protected:
 
 /// 4:3, 16:9 and 21:9, at one pixel to a unit.
 constexpr Vec2 SHAPES[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
+/// How far the line of the tutorial's frame lies within its rectangle.
+constexpr float FRAME_LINE = 12;
+/// A badge grows and shrinks back in this many frames.
+constexpr int BADGE_THROB_FRAMES = 96;
 
-TEST_F(Menus, TheTutorialLightsItsButtonWholeAndLeavesTheBalancesAndTheNoticesInSightAtEveryShape) {
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return glm::all(glm::lessThanEqual(outer.Min, inner.Min)) && glm::all(glm::lessThanEqual(inner.Max, outer.Max));
+}
+
+TEST_F(Menus, TheTutorialLightsAndFramesItsButtonWholeAndLeavesTheHeaderAndTheNoticesInSightAtEveryShape) {
     Boot(R"({"TutorialStep": 1})");
     const TutorialCanvas& overlay = *Scenes::FindFirst<TutorialCanvas>();
     // Beside each button, what the message must not cover: a badge, and the fighters that spins win, with their counts.
@@ -61,9 +69,12 @@ TEST_F(Menus, TheTutorialLightsItsButtonWholeAndLeavesTheBalancesAndTheNoticesIn
         track.push_back(fmt::format("Bonus/Fighter{}", fighter));
         track.push_back(fmt::format("Fighter{}/Peg", fighter));
     }
-    const std::pair<const char*, std::vector<std::string>> steps[] = {{"CasinoButton", {"ShopButton/Badge"}},
-                                                                      {"FreeButton", track}};
-    for (const auto& [button, notices] : steps) {
+    struct Step {
+        const char* Button;
+        std::vector<std::string> Notices, Header;
+    };
+    const Step steps[] = {{"CasinoButton", {"ShopButton/Badge"}, {"Logo"}}, {"FreeButton", track, {}}};
+    for (const auto& [button, notices, header] : steps) {
         ASSERT_TRUE(StepUntil([&] { return overlay.MC->IsActive() && Find(button); }));
         for (const Vec2& window : SHAPES) {
             Screen::FitToWindow(window);
@@ -71,12 +82,26 @@ TEST_F(Menus, TheTutorialLightsItsButtonWholeAndLeavesTheBalancesAndTheNoticesIn
             const Rect skip = overlay.SkipButton->Object().WorldRect(), control = Find(button)->WorldRect();
             const Rect lit = overlay.Mask.at(0)->WorldRect();
             SCOPED_TRACE(fmt::format("{} at {}", TopScreen(), window.x));
-            EXPECT_FALSE(
-                skip.Overlaps(CanvasManager::GetCurrentMenu()->Object().GetInChildren<TopBar>()->Object().WorldRect()));
-            EXPECT_FALSE(skip.Overlaps(overlay.MC->Find("Box")->WorldRect()));
-            EXPECT_GE(skip.Min.x, 0);
+            std::vector<Rect> headed{
+                CanvasManager::GetCurrentMenu()->Object().GetInChildren<TopBar>()->Object().WorldRect()};
+            for (const std::string& piece : header) headed.push_back(Find(piece)->WorldRect());
+            for (const Rect& piece : headed) EXPECT_FALSE(skip.Overlaps(piece));
+            for (const char* piece : {"Box", "Box/Coach"})
+                EXPECT_FALSE(skip.Overlaps(overlay.MC->Find(piece)->WorldRect()));
+            EXPECT_TRUE(Encloses({{}, Canvas::Size()}, skip));
             EXPECT_TRUE(glm::all(glm::lessThanEqual(lit.Min, control.Min + 0.5f)) &&
                         glm::all(glm::lessThanEqual(control.Max - 0.5f, lit.Max)));
+            // The frame's line, in its pulse's rest, runs round the button's badge as that throbs, lit as the button
+            // is.
+            const SceneObject& frame = *overlay.MaskFrame.at(0);
+            const Rect framed = Rect::Around(Vec2(frame.Position()), frame.Size());
+            for (int moment = 0; moment < BADGE_THROB_FRAMES; moment += 4) {
+                const Rect badge = Find(fmt::format("{}/Badge", button))->WorldRect();
+                EXPECT_TRUE(Encloses({framed.Min + FRAME_LINE, framed.Max - FRAME_LINE}, badge)) << moment;
+                const Rect pool = overlay.Mask.at(0)->WorldRect();
+                EXPECT_TRUE(Encloses({pool.Min - 0.5f, pool.Max + 0.5f}, badge)) << moment;
+                StepFrames(4);
+            }
             for (const std::string& notice : notices) {
                 const Handle<SceneObject> shown = Find(notice);
                 ASSERT_TRUE(shown && shown->GetInChildren<Drawable>()->IsEnabled()) << notice;
@@ -95,6 +120,34 @@ TEST_F(Menus, TheTutorialLightsItsButtonWholeAndLeavesTheBalancesAndTheNoticesIn
         StepSeconds(0.5);
     }
     EXPECT_EQ(GameData::I().GetTutorialStep(), 2);
+}
+
+TEST_F(Menus, TheBackKeyAsksAboveTheTutorialAndNoGoesBackToIt) {
+    Boot(R"({"TutorialStep": 1})");
+    const Handle<TutorialCanvas> overlay = Scenes::FindFirst<TutorialCanvas>();
+    ASSERT_TRUE(StepUntil([&] { return overlay->MC->IsActive(); }));
+    const auto reaches = [](std::string_view path) {
+        const Handle<SceneObject> object = Find(path), hit = Canvas::HitTest(object->WorldRect().Centre());
+        return hit && hit->IsWithin(*object);
+    };
+    for (const Vec2& window : SHAPES) {
+        Screen::FitToWindow(window);
+        StepFrames(3);
+        SCOPED_TRACE(window.x);
+        PressBack();
+        ASSERT_EQ(TopScreen(), GlobalInfo::UIPopupMessage);
+        EXPECT_EQ(TextAt("Panel/Ribbon/Title"), "Quit Game");
+        // Nothing of the tutorial lies over the question, whose answers take fingers.
+        EXPECT_FALSE(overlay->Object().IsActive() && overlay->MC->IsActive());
+        EXPECT_TRUE(reaches("Panel/Buttons/Yes") && reaches("Panel/Buttons/No"));
+        Tap("Panel/Buttons/No");
+        EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
+        EXPECT_TRUE(overlay->Object().IsActive() && overlay->MC->IsActive());
+        EXPECT_FALSE(reaches("StartButton"));
+    }
+    Tap("CasinoButton");
+    EXPECT_TRUE(StepUntil([] { return Find("FreeButton") != nullptr; }));
+    EXPECT_TRUE(TutorialManager::I().OnTutorial);
 }
 
 TEST_F(Menus, ThePromoButtonGoesThroughItsOffersInOrder) {

@@ -91,6 +91,12 @@ std::vector<Rect> BattleMenu::NameAndKiRects() const {
     return rects;
 }
 
+std::vector<Rect> BattleMenu::HealthBarRects() const {
+    std::vector<Rect> rects;
+    for (const Handle<Image>& lost : {P1DelayHP, P2DelayHP}) rects.push_back(lost->Object().Parent()->WorldRect());
+    return rects;
+}
+
 float BattleMenu::TopBandBottom() const {
     std::vector<Rect> rects = NameAndKiRects();
     // Also while no hits are counted, since they can be at any moment.

@@ -48,6 +48,8 @@ public:
 
     /// Where the names and the KI of both sides stand, at the top of the screen.
     std::vector<Rect> NameAndKiRects() const;
+    /// Where the health bars of both sides lie, whose inner ends show what has been lost.
+    std::vector<Rect> HealthBarRects() const;
     /// How far down the canvas the band at its top reaches, in which the names, the KI and the hits are shown.
     float TopBandBottom() const;
 

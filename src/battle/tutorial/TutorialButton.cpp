@@ -4,6 +4,7 @@
 
 REGISTER_COMPONENT(TutorialButton)
 REGISTER_COMPONENT(TutorialLandmark)
+REGISTER_COMPONENT(TutorialHeaderPiece)
 
 void TutorialButton::StartTutorial() {
     Object().Get<Button>()->Clicked.Subscribe(this, [this] { Clicked = true; });

@@ -126,33 +126,68 @@ void TutorialCanvas::SetMask(int maskIndex, Vec2 targetPos, Vec2 targetSize, boo
     MC->BringToFront();
 }
 
-void TutorialCanvas::FrameControl(int maskIndex, const Rect& control) {
+void TutorialCanvas::FrameControl(int maskIndex, const Rect& control, std::span<const Rect> carried) {
     if (maskIndex >= std::ssize(MaskFrame) || !MaskFrame[maskIndex]) return;
+    Rect outline = control;
+    for (const Rect& piece : carried) outline = {glm::min(outline.Min, piece.Min), glm::max(outline.Max, piece.Max)};
     // Its size, not its rectangle, which its zoom may still be growing.
     SceneObject& spotlight = *Mask.at(maskIndex);
     const Rect lit = Rect::Around(spotlight.Position(), spotlight.Size());
-    const Rect widened{glm::min(lit.Min, control.Min), glm::max(lit.Max, control.Max)};
+    const Rect widened{glm::min(lit.Min, outline.Min), glm::max(lit.Max, outline.Max)};
     spotlight.SetPosition(widened.Centre());
     spotlight.SetSize(widened.Size());
-    // What is lit and framed takes a finger, to the control's ends.
+    // What is lit and framed of the control takes a finger, to its ends.
     if (maskIndex == 0 && mFirstHole) {
         LayPanelsAround({glm::min(mFirstHole->Min, control.Min), glm::max(mFirstHole->Max, control.Max)}, true);
     }
 
     const Rect overlay{{}, mCanvasSize};
-    const Rect framed{glm::max(control.Min - FRAME_MARGIN, overlay.Min),
-                      glm::min(control.Max + FRAME_MARGIN, overlay.Max)};
+    const Rect framed{glm::max(outline.Min - FRAME_MARGIN, overlay.Min),
+                      glm::min(outline.Max + FRAME_MARGIN, overlay.Max)};
     // In the spotlight's own units, so that its zoom takes the frame along.
     SceneObject& frame = *MaskFrame[maskIndex];
     frame.SetSize(glm::max(framed.Size(), Vec2(0)));
     frame.SetAnchoredPosition(framed.Centre() - Vec2(spotlight.Position()));
 }
 
-void TutorialCanvas::KeepSkipLeftOf(const Rect& other) {
+void TutorialCanvas::KeepSkipClearOf(std::span<const Rect> kept) {
     SceneObject& skip = SkipButton->Object();
-    const Rect rect = skip.WorldRect();
-    if (!rect.Overlaps(other)) return;
-    skip.Translate(Vec3(other.Min.x - SKIP_GAP - rect.Max.x, 0, 0));
+    const Rect rect = skip.WorldRect(), overlay{{}, mCanvasSize};
+    // What it would cover, or come nearer to than the gap along that axis.
+    const auto covered = [&](const Rect& place, Vec2 gap) {
+        std::vector<Rect> rects;
+        for (const Rect& other : kept) {
+            if (Intrudes(place, {other.Min - gap, other.Max + gap})) rects.push_back(other);
+        }
+        return rects;
+    };
+    // Along its row first, just past one side or the other of something that it would cover.
+    std::vector<float> shifts{0};
+    for (const Rect& other : kept) {
+        shifts.push_back(other.Min.x - SKIP_GAP - rect.Max.x);
+        shifts.push_back(other.Max.x + SKIP_GAP - rect.Min.x);
+    }
+    std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    for (const float shift : shifts) {
+        const Rect moved = Moved(rect, {shift, 0});
+        if (moved.Min.x >= overlay.Min.x && moved.Max.x <= overlay.Max.x && covered(moved, Vec2(SKIP_GAP)).empty())
+            return skip.Translate(Vec3(shift, 0, 0));
+    }
+    // Then down, below all that it covers at each height, until it covers nothing. It may pass close beside things.
+    const Vec2 below{0, SKIP_GAP};
+    Rect moved = rect;
+    for (std::vector<Rect> under = covered(moved, below); !under.empty(); under = covered(moved, below)) {
+        const float top = std::ranges::min(under, {}, [](const Rect& other) { return other.Min.y; }).Min.y - SKIP_GAP;
+        moved = Moved(moved, {0, top - moved.Max.y});
+        if (moved.Min.y < overlay.Min.y) return;
+    }
+    skip.Translate(Vec3(0, moved.Min.y - rect.Min.y, 0));
+}
+
+void TutorialCanvas::KeepMessageBelowSkip() {
+    const Rect skip = SkipButton->Object().WorldRect(), message = MessageRect();
+    if (message.Min.x < skip.Max.x + MESSAGE_GAP && skip.Min.x - MESSAGE_GAP < message.Max.x)
+        KeepMessageBelow(skip.Min.y - MESSAGE_GAP);
 }
 
 void TutorialCanvas::FinishZooms() {

@@ -39,13 +39,17 @@ public:
     /// the right of the first.
     void SetMask(int maskIndex, Vec2 targetPos, Vec2 targetSize, bool zoomFX, Vec2 handPos, TutorialInputType inputType,
                  float maskScale);
-    /// Lays the spotlight's frame close around a control's rectangle on the canvas, and within the overlay, and widens
-    /// the spotlight to light all that the frame holds, and the first hole for fingers to take all of the control.
-    /// The spotlight must be set first, and the second after it.
-    void FrameControl(int maskIndex, const Rect& control);
-    /// Slides the skip button along its row, from where the template puts it, to the left of a rectangle on the canvas
-    /// that it would cover.
-    void KeepSkipLeftOf(const Rect& other);
+    /// Lays the spotlight's frame close around a control's rectangle on the canvas and what the control carries, such
+    /// as its badge, within the overlay. It widens the spotlight to light all that the frame holds, and the first hole
+    /// for fingers to take all of the control, but not what it carries. The spotlight must be set first, and the
+    /// second after it.
+    void FrameControl(int maskIndex, const Rect& control, std::span<const Rect> carried = {});
+    /// Moves the skip button, from where the template puts it, so that it covers none of these rectangles on the
+    /// canvas: along its row by as little as it takes, or where its row has no room, down below what it would cover.
+    /// Where there is no such place on the overlay, it stays where the template puts it.
+    void KeepSkipClearOf(std::span<const Rect> kept);
+    /// Lowers the message, if it must, so that it covers no part of the skip button.
+    void KeepMessageBelowSkip();
     /// Brings the zooms of the message box and the spotlights to their ends at once.
     void FinishZooms();
     /// Closes the holes, and shows `content` in the message box.

@@ -9,6 +9,7 @@
 #include "foundation/data/GlobalInfo.h"
 #include "foundation/framework/CanvasManager.h"
 #include "foundation/framework/ExtensionMethods.h"
+#include "foundation/widgets/NotificationEffect.h"
 #include "menus/home/TopBar.h"
 #include "platform/TouchControls.h"
 #include "services/analytics/GameTracking.h"
@@ -74,12 +75,33 @@ const char* Praise(Step step, int blockedHits) {
     return "Good job!! Go to next step!";
 }
 
-/// Where a screen shows its landmarks.
-std::vector<Rect> ShownLandmarks(const BaseUIMenu& screen) {
+/// The objects below `top` that carry that marker and are shown.
+template <class Marker>
+std::vector<Handle<SceneObject>> Shown(SceneObject& top) {
+    std::vector<Handle<SceneObject>> shown;
+    for (const Handle<Marker>& marker : top.GetAllInChildren<Marker>()) {
+        const Handle<Drawable> look = marker->Object().template Get<Drawable>();
+        if (!look || look->IsEnabled()) shown.emplace_back(&marker->Object());
+    }
+    return shown;
+}
+
+template <class Marker>
+std::vector<Rect> ShownRects(SceneObject& top) {
     std::vector<Rect> rects;
-    for (const Handle<TutorialLandmark>& landmark : screen.Object().GetAllInChildren<TutorialLandmark>()) {
-        const Handle<Drawable> look = landmark->Object().Get<Drawable>();
-        if (!look || look->IsEnabled()) rects.push_back(landmark->Object().WorldRect());
+    for (const Handle<SceneObject>& object : Shown<Marker>(top)) rects.push_back(object->WorldRect());
+    return rects;
+}
+
+/// Where the landmarks on a button are shown, those that throb at their largest.
+std::vector<Rect> CarriedRects(SceneObject& button) {
+    std::vector<Rect> rects;
+    for (const Handle<SceneObject>& object : Shown<TutorialLandmark>(button)) {
+        const Rect rect = object->WorldRect();
+        const Handle<Tessaro::GameNotice::NotificationEffect> throb =
+            object->Get<Tessaro::GameNotice::NotificationEffect>();
+        const Vec2 grown = throb ? Vec2(glm::max(throb->ScaleFrom, throb->ScaleTo) / object->LocalScale()) : Vec2(1);
+        rects.push_back(Rect::Around(rect.Centre(), rect.Size() * grown));
     }
     return rects;
 }
@@ -100,6 +122,14 @@ void TutorialManager::OnFrame() {
 }
 
 void TutorialManager::OnLateFrame() {
+    // What opens over a menu step, such as the question of the back key, is answered above the overlay, which steps
+    // aside for it and comes back as it was.
+    if (mTutorialUIStep != eTutorialUIStep::None && mTutorialCanvas) {
+        const Handle<BaseUIMenu> top = CanvasManager::GetCurrentMenu();
+        const bool covered = mStepScreen && top && top->UILayer() > mStepScreen->UILayer();
+        if (covered == mTutorialCanvas->Object().IsActive()) mTutorialCanvas->Object().SetActive(!covered);
+        if (covered) return;
+    }
     // Late, so that every canvas has taken the window's new shape. Only a new step plays the zooms.
     if (mLayOut && mTutorialCanvas->TutorialCanvasSize() != Canvas::Size()) {
         Present(mLayOut);
@@ -173,7 +203,12 @@ void TutorialManager::PointAtControl(Step step) const {
     const std::string message = fmt::format("<color=#ff0000ff><size=30>{}</size></color> {}",
                                             VERBS[IndexOf(config.InputType)], config.Instruction);
     mTutorialCanvas->SetMessage(true, message, MESSAGE_POSITION, true);
-    mTutorialCanvas->KeepMessageBelow(BattleMenu::I().TopBandBottom() - HUD_BAND_GAP);
+    BattleMenu& hud = BattleMenu::I();
+    mTutorialCanvas->KeepMessageBelow(hud.TopBandBottom() - HUD_BAND_GAP);
+    std::vector<Rect> topOfHud = hud.HealthBarRects();
+    std::ranges::copy(hud.NameAndKiRects(), std::back_inserter(topOfHud));
+    mTutorialCanvas->KeepSkipClearOf(topOfHud);
+    mTutorialCanvas->KeepMessageBelowSkip();
 
     const Handle<SceneObject> control =
         step == Step::ChangeFighter
@@ -257,13 +292,17 @@ Routine TutorialManager::CRStartUITutorial(eTutorialUIStep step) {
             mTutorialCanvas->SetMessage(true, message, MESSAGE_POSITION, true);
             mTutorialCanvas->SetMask(0, rect.Centre(), button->Object().Size() * BUTTON_HOLE_SHARE, true, rect.Centre(),
                                      Gesture::Touch, BUTTON_SPOTLIGHT_SCALE);
-            mTutorialCanvas->FrameControl(0, rect);
+            mTutorialCanvas->FrameControl(0, rect, CarriedRects(button->Object()));
             const Handle<BaseUIMenu> screen = CanvasManager::GetCurrentMenu();
             if (!screen) return;
-            mTutorialCanvas->KeepMessageClearOf(ShownLandmarks(*screen));
-            // On a narrow screen the balances reach the middle of its top.
+            mStepScreen = screen;
+            // On a narrow screen the balances reach the middle of its top, and the header may fill all of it.
+            std::vector<Rect> header = ShownRects<TutorialHeaderPiece>(screen->Object());
             if (const Handle<TopBar> balances = screen->Object().GetInChildren<TopBar>())
-                mTutorialCanvas->KeepSkipLeftOf(balances->Object().WorldRect());
+                header.push_back(balances->Object().WorldRect());
+            mTutorialCanvas->KeepSkipClearOf(header);
+            mTutorialCanvas->KeepMessageBelowSkip();
+            mTutorialCanvas->KeepMessageClearOf(ShownRects<TutorialLandmark>(screen->Object()));
         });
         button->StartTutorial();
         while (button && button->IsRunning() && !button->Clicked) co_await NextFrame();
@@ -276,6 +315,8 @@ void TutorialManager::EndUITutorial() {
     StopAllRoutines();
     OnTutorial = false;
     mLayOut = nullptr;
+    mStepScreen = nullptr;
+    mTutorialCanvas->Object().SetActive(true);
     mTutorialCanvas->HideTutorial();
     GameData::I().CompleteTutorial(IndexOf(std::exchange(mTutorialUIStep, eTutorialUIStep::None)) + 1);
 }

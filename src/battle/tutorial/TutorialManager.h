@@ -73,6 +73,8 @@ private:
     eTutorialStep mTutorialStep = eTutorialStep::None;
     eTutorialUIStep mTutorialUIStep = eTutorialUIStep::None;
     Handle<TutorialCanvas> mTutorialCanvas;
+    /// The screen on which the running menu step points at a button.
+    Handle<BaseUIMenu> mStepScreen;
     Handle<TouchPanel> mTouchControlPanel;
     /// Who was on the field when the tutorial began.
     Handle<BaseCharacter> mPlayer, mNPC;
