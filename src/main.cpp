@@ -43,7 +43,10 @@ int main(int argc, char** argv) {
 
     CLI::App app("Brennovar, a fighting game for teams of three.", "brennovar");
     app.set_version_flag("--version", fmt::format("{} {}", Device::PRODUCT_NAME, Device::Version()));
-    app.add_option("--data-dir", game.DataFolder, "Keep the save in this folder")->type_name("DIR");
+    // An empty name would quietly stand for the usual folder, which is had by leaving the option out.
+    app.add_option("--data-dir", game.DataFolder, "Keep the save in this folder")
+        ->type_name("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "the folder's name is empty" : ""; });
     app.add_option("--settings", game.SettingsFile, "Lay this file over the default settings")->type_name("FILE");
     app.add_option_function<std::string>(
            "--window", [&](const std::string& text) { window.Size = ParseWindowSize(text); }, "The window's size")

@@ -200,7 +200,9 @@ void BattleManager::OnDoneTutorial() {
 }
 
 void BattleManager::OnFrame() {
-    if (x2DamageTimeCount <= 0) return;
+    // Held while the battle is decided, when no blow lands and the notice would cover the verdict. After a revive it
+    // goes on from where it stood.
+    if (mIsDecided || x2DamageTimeCount <= 0) return;
     x2DamageTimeCount -= Time::Delta();
     if (x2DamageTimeCount > 0) return;
     BattleMenu::I().Startx2DamageNotice();

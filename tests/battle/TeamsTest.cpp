@@ -129,6 +129,43 @@ TEST_F(Teams, NoHitLandsBetweenTheEndAndTheReviveAndTheRevivedCanBeSwitchedTo) {
     EXPECT_TRUE(StepUntilIn(PlayerFighter(), IdleStateID));
 }
 
+TEST_F(Teams, TheDamageRisesEveryThirtyFiveSecondsOfFightingThroughAWaveAndARevive) {
+    StartFight({.Mode = GameMode::SURVIVAL});
+    CalmEnemies();
+    const auto riseTo = [](float modifier) {
+        return StepUntil([=] { return Battle().GlobalDamageModifier() == modifier; }, 40);
+    };
+    ASSERT_TRUE(riseTo(2));
+    double counted = Time::Now();
+
+    StepSeconds(30);
+    KnockOutTeam(EnemyFighter);
+    StepSeconds(4.2);
+    ASSERT_EQ(Battle().GetDefeatNumber(), 1);
+    CalmEnemies();
+    ASSERT_TRUE(riseTo(3));
+    EXPECT_NEAR(Time::Now() - counted, GlobalInfo::x2DamageTime, 0.02);
+    counted = Time::Now();
+
+    // With two seconds to go, the battle is lost; the lose screen then waits on the player.
+    StepSeconds(33);
+    KnockOutTeam(PlayerFighter);
+    ASSERT_TRUE(Battle().IsDecided());
+    const double decided = Time::Now();
+    ASSERT_TRUE(StepUntil([] { return TopScreen() == GlobalInfo::UIPopupLose; }));
+    StepSeconds(10);
+    EXPECT_EQ(Battle().GlobalDamageModifier(), 3);
+    const auto notice = [] { return BattleMenu::I().x2DamageNotice->Object().IsActive(); };
+    EXPECT_FALSE(notice());
+
+    ASSERT_TRUE(CanvasManager::PopSelf(*CanvasManager::GetCurrentMenu()));
+    Battle().Reborn();
+    const double revived = Time::Now();
+    ASSERT_TRUE(riseTo(4));
+    EXPECT_NEAR(decided - counted + Time::Now() - revived, GlobalInfo::x2DamageTime, 0.02);
+    EXPECT_TRUE(notice());
+}
+
 TEST_F(Teams, SurvivalBringsNewTeamsUntilTwelveFightersAreDrawnAndABeatenTeamsSkillsGoWithIt) {
     StartFight({.Mode = GameMode::SURVIVAL});
     std::set<int> met = {0, 2, 23};

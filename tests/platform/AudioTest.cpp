@@ -42,13 +42,26 @@ protected:
         return level;
     }
 
+    /// Gives a test's next pass a fresh output of that kind. The first pass, which must want a loopback output, plays
+    /// on the fixture's own instead, for an output is not to be closed just after it was opened: OpenAL's thread, which
+    /// each output starts, would then find the closing's message before it had first waited for one, and the thread
+    /// sanitizer, which cannot see the atomics that the message is handed over with, would report a race. An output
+    /// that has played for a while closes without one.
+    void OpenForNextPass(Audio::Output output) {
+        if (std::exchange(mIsFirstPass, false) && output == Audio::Output::Loopback) return;
+        Audio::Open(output);
+    }
+
     ScratchFolder mAssets;
+
+private:
+    bool mIsFirstPass = true;
 };
 
 TEST_F(AudioTest, ASourceEndsOnTheSameFrameWithAnyOutputAndAnyTimeScale) {
     Time::SetScale(0);
-    for (const Audio::Output output : {Audio::Output::Silent, Audio::Output::Loopback}) {
-        Audio::Open(output);
+    for (const Audio::Output output : {Audio::Output::Loopback, Audio::Output::Silent}) {
+        OpenForNextPass(output);
         const Handle<AudioSource> once = Play();
         const Handle<AudioSource> looping = Play(1, true);
         once->Pitch = 2;
@@ -139,7 +152,7 @@ TEST_F(LongSoundTest, ALongSoundSoundsAsIfItWereHeldWhole) {
         SCOPED_TRACE(fmt::format("loop {}, pitch {}", test.Loop, test.Pitch));
         std::vector<std::vector<Vec2>> mixes;
         for (const char* clip : {"Tooth", "LongTooth"}) {
-            Audio::Open(Audio::Output::Loopback);
+            OpenForNextPass(Audio::Output::Loopback);
             const Handle<AudioSource> source = Play(0.8f, test.Loop, clip);
             source->Pitch = test.Pitch;
             std::vector<Vec2> mix = Render(7);
