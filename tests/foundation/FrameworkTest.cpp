@@ -69,11 +69,17 @@ TEST_F(ScreenStack, AFullScreenClosesThePopupsUnaskedAndTheyAreReused) {
     EXPECT_EQ(CanvasManager::Push("Popup"), second);
 }
 
-TEST_F(ScreenStack, AHeldBackKeyRepeatsOnTheTopScreenEvenWhileTimeStands) {
+TEST_F(ScreenStack, AHeldBackKeyAnswersTheTopScreenOnceAndEachNewPressEvenWhileTimeStands) {
     Time::SetScale(0);
     Input::KeyDown("Escape");
-    StepFrames(10);
+    StepFrames(30);
     mPopup->Pop();
+    StepFrames(30);
+    EXPECT_THAT(ProbeScreen::Calls, ElementsAre("back Popup", "pop Popup"));
+    Input::KeyUp("Escape");
+    StepSeconds(0.5);
+    Input::KeyDown("Escape");
+    Input::KeyUp("Escape");
     StepFrames();
     EXPECT_THAT(ProbeScreen::Calls, ElementsAre("back Popup", "pop Popup", "back Menu"));
 }

@@ -13,6 +13,7 @@
 #include "menus/tournament/TournamentManager.h"
 #include "platform/Input.h"
 #include "platform/render/Screen.h"
+#include "playtest/ReturningPlayer.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -22,6 +23,13 @@ constexpr int BRAKKA = 1, SORREL = 3, CINDRA = 4, ARKEL = 12, VESPER = 13, PIM =
 class Menus : public GameFixture {
 protected:
     static std::string TextAt(std::string_view path) { return Find(path)->GetInChildren<Label>()->Text; }
+
+    /// How much the keycap on PLAY shows, after a frame.
+    static float PlaysKeycap() {
+        StepFrames();
+        const SceneObject& home = CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuMain)->Object();
+        return home.Find("StartButton/Key")->Get<Fader>()->Alpha;
+    }
 
     static void Open(const char* screen, const MenuParams& params = {}) {
         CanvasManager::Push(screen, params);
@@ -130,12 +138,16 @@ TEST_F(Menus, TheBackKeyAsksAboveTheTutorialAndNoGoesBackToIt) {
         const Handle<SceneObject> object = Find(path), hit = Canvas::HitTest(object->WorldRect().Centre());
         return hit && hit->IsWithin(*object);
     };
+    // A keycap shows only where its key reaches: not under the tutorial, nor through the dim of a question.
+    Input::SetKeyboardInUse(true);
     for (const Vec2& window : SHAPES) {
         Screen::FitToWindow(window);
         StepFrames(3);
         SCOPED_TRACE(window.x);
+        EXPECT_EQ(PlaysKeycap(), 0) << "under the tutorial";
         PressBack();
         ASSERT_EQ(TopScreen(), GlobalInfo::UIPopupMessage);
+        EXPECT_EQ(PlaysKeycap(), 0) << "under the question";
         EXPECT_EQ(TextAt("Panel/Ribbon/Title"), "Quit Game");
         // Nothing of the tutorial lies over the question, whose answers take fingers.
         EXPECT_FALSE(overlay->Object().IsActive() && overlay->MC->IsActive());
@@ -148,6 +160,21 @@ TEST_F(Menus, TheBackKeyAsksAboveTheTutorialAndNoGoesBackToIt) {
     Tap("CasinoButton");
     EXPECT_TRUE(StepUntil([] { return Find("FreeButton") != nullptr; }));
     EXPECT_TRUE(TutorialManager::I().OnTutorial);
+}
+
+TEST_F(Menus, AKeycapShowsWhereItsKeyReachesAndNotThroughTheDimOfADialog) {
+    Boot();
+    StepSeconds(0.5);
+    DeclineSuggestedPack();
+    Input::SetKeyboardInUse(true);
+    EXPECT_EQ(PlaysKeycap(), 1);
+    CanvasManager::Push(GlobalInfo::UIPopupMessage, {std::string("A message")});
+    StepSeconds(0.5);
+    EXPECT_EQ(PlaysKeycap(), 0);
+    EXPECT_EQ(Find("Buttons/Ok/Key")->Get<Fader>()->Alpha, 1) << "the dialog's own";
+    PressKey("Return");
+    StepSeconds(0.5);
+    EXPECT_EQ(PlaysKeycap(), 1);
 }
 
 TEST_F(Menus, ThePromoButtonGoesThroughItsOffersInOrder) {

@@ -7,6 +7,7 @@
 #include "platform/TouchControls.h"
 #include "platform/render/Screen.h"
 #include "playtest/ReturningPlayer.h"
+#include "services/remoteconfig/GameRemoteConfig.h"
 #include "support/BattleFixture.h"
 
 // The rest of a double click must not reach what its first click opened or uncovered. These are the quick presses
@@ -122,6 +123,37 @@ protected:
     }
 
     std::vector<std::string> mHudClicks;
+
+    enum class Presser { Finger, Key };
+    static const char* NameOf(Presser by) { return by == Presser::Key ? "the key" : "a finger"; }
+
+    /// A quick run of presses, each the given time after the one before, of the key or where the control's middle
+    /// was at the first.
+    static void PressQuickly(Presser by, std::string_view control, std::string_view key, int times, double apart) {
+        const Vec2 point = by == Presser::Finger ? Find(control)->WorldRect().Centre() : Vec2();
+        for (int press = 0; press < times; ++press) {
+            if (by == Presser::Key) {
+                Input::KeyDown(std::string(key));
+                StepFrames();
+                Input::KeyUp(std::string(key));
+            } else {
+                Input::FingerDown(TAPPING_FINGER, point);
+                StepFrames();
+                Input::FingerUp(TAPPING_FINGER, point);
+            }
+            StepSeconds(apart - 1.0 / 60);
+        }
+    }
+
+    static std::string TextAt(std::string_view path) { return Find(path)->GetInChildren<Label>()->Text; }
+
+    /// From a fight back to the menus, by the pause's EXIT.
+    static void LeaveTheBattle() {
+        Tap("PauseButton");
+        Tap("Panel/Exit");
+        ASSERT_TRUE(StepUntil([] { return !IsBattleBuilt() && !TopScreen().empty(); }, 10));
+        StepSeconds(0.5);
+    }
 
     static Vec2 PointOf(Where on, const Spot& spot) {
         const Handle<SceneObject> control = Control(on, spot.Control);
@@ -432,4 +464,184 @@ TEST_F(QuickPresses, AnOfferThatOpensByItselfTakesNoKeyUntilItHasBeenSeen) {
         ASSERT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
     }
     EXPECT_THAT(Events(), testing::Not(testing::Contains(testing::StartsWith("IAP_BOUGHT"))));
+}
+
+TEST_F(QuickPresses, AThumbOrAKeyHeldAsTheFightComesInSteersOnceTheFightIsOn) {
+    Boot(SEASONED_PLAYER);
+    // No ad comes before these fights, nor after them, to lie over the controls.
+    Services().Ads.Manner = Sdk::Answer::Fail;
+    const auto run = [](double seconds) {
+        const double until = Time::UnscaledNow() + seconds - Time::FIXED_STEP / 2;
+        while (Time::UnscaledNow() < until) {
+            GameRemoteConfig::I().PreBattleAdsFeature = false;
+            StepFrames();
+        }
+    };
+    for (const Presser by : {Presser::Finger, Presser::Key}) {
+        for (const double after : {0.05, 0.2}) {
+            SCOPED_TRACE(fmt::format("{} held from {} s after the HUD came", NameOf(by), after));
+            BeginBattle({});
+            ASSERT_TRUE(StepUntil([] {
+                GameRemoteConfig::I().PreBattleAdsFeature = false;
+                return CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuBattle) != nullptr;
+            }));
+            const double hudCame = Time::UnscaledNow();
+            run(after);
+            const Vec2 right = PointOf(Where::Fight, {"Joystick-0", {0.8f, 0}});
+            if (by == Presser::Key) {
+                Input::KeyDown("D");
+            } else {
+                Input::FingerDown(STICK_FINGER, right);
+            }
+            // The fight and its controls are one view, which came by itself: too soon for the eye.
+            run(Time::FIXED_STEP);
+            EXPECT_EQ(TouchControls::Axis("Horizontal"), 0) << "before the HUD has been seen";
+            run(Press::BURST_GAP - (Time::UnscaledNow() - hudCame) + 0.05);
+            EXPECT_GT(TouchControls::Axis("Horizontal"), 0) << "once the HUD has been seen";
+
+            ASSERT_TRUE(StepUntil(IsFightOn, 10));
+            const float from = PlayerFighter().Position().x;
+            StepSeconds(0.5);
+            EXPECT_GT(TouchControls::Axis("Horizontal"), 0);
+            EXPECT_GT(PlayerFighter().Position().x, from + 10) << "the fighter walks";
+
+            if (by == Presser::Key) {
+                Input::KeyUp("D");
+            } else {
+                Input::FingerUp(STICK_FINGER, right);
+            }
+            StepFrames();
+            EXPECT_EQ(TouchControls::Axis("Horizontal"), 0);
+            LeaveTheBattle();
+        }
+    }
+}
+
+TEST_F(QuickPresses, QuickPicksOnTheTeamScreenStartNoBattleThatWasNotSeen) {
+    Boot(R"({"CurrentGameMode": 0})");
+    // No ad comes after the battles, to lie over the screen.
+    Services().Ads.Manner = Sdk::Answer::Fail;
+    for (const Presser by : {Presser::Key, Presser::Finger}) {
+        for (const double apart : {0.1, 0.6}) {
+            SCOPED_TRACE(fmt::format("three presses {} s apart with {}", apart, NameOf(by)));
+            GameData::I().SetCurrentGameMode(GameMode::VERSUS);
+            CanvasManager::Push(GlobalInfo::UIMenuChooseFighter);
+            StepSeconds(0.5);
+            Input::SetKeyboardInUse(true);
+            ASSERT_EQ(TextAt("FightButton/Label"), "CHOOSE");
+            // Two picks turn CHOOSE into FIGHT at its place; the third press must have seen that to start the battle.
+            PressQuickly(by, "FightButton", "Return", 3, apart);
+            StepSeconds(0.5);
+            if (apart < Press::BURST_GAP) {
+                EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuChooseFighter);
+                EXPECT_EQ(TextAt("FightButton/Label"), "FIGHT") << "both picks count";
+                Tap("FightButton");
+            }
+            ASSERT_TRUE(StepUntil(IsFightOn, 10));
+            LeaveTheBattle();
+        }
+    }
+}
+
+TEST_F(QuickPresses, ADoubleClickOnTheLastFreeChestSpendsNoDiamonds) {
+    Boot(R"({"HardCurrency": 500, "FreeChests": [1, 2, 0, 0]})");
+    CanvasManager::Push(GlobalInfo::UIMenuGachaShop);
+    StepSeconds(0.5);
+    Tap("Rare/Free");
+    ASSERT_TRUE(Find("Rare/Free")) << "one free chest is left";
+    StepSeconds(0.5);
+    // BUY x10 takes FREE's place once the last free chest is spent.
+    PressQuickly(Presser::Finger, "Rare/Free", "", 2, 0.1);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Find("Rare/Free"));
+    EXPECT_TRUE(Find("Rare/Buy/Ten"));
+    EXPECT_EQ(GameData::I().GetHardCurrency(), 500);
+
+    Tap("Rare/Buy/Ten");
+    EXPECT_LT(GameData::I().GetHardCurrency(), 500) << "a deliberate click buys";
+}
+
+TEST_F(QuickPresses, ADoubleBackGoesBackOnceAndTwoDeliberateOnesTwice) {
+    Boot();
+    struct Row {
+        Presser By;
+        double Apart;
+        const char* EndsOn;
+    };
+    for (const auto& [by, apart, endsOn] :
+         {Row{Presser::Key, 0.2, GlobalInfo::UIMenuGameMode}, Row{Presser::Finger, 0.2, GlobalInfo::UIMenuGameMode},
+          Row{Presser::Key, 0.6, GlobalInfo::UIMenuMain}, Row{Presser::Finger, 0.6, GlobalInfo::UIMenuMain}}) {
+        SCOPED_TRACE(fmt::format("twice {} s apart with {}", apart, NameOf(by)));
+        CanvasManager::Push(GlobalInfo::UIMenuGameMode);
+        StepSeconds(0.5);
+        CanvasManager::Push(GlobalInfo::UIMenuStoryMode);
+        StepSeconds(0.5);
+        // Each screen's BACK lies at the same place as the next one's.
+        PressQuickly(by, "Header/BackButton", Input::BACK_KEY, 2, apart);
+        StepSeconds(0.5);
+        EXPECT_EQ(CanvasManager::GetCurrentMenu(eUILayer::Menu)->UIIdentifier, endsOn);
+        DeclineSuggestedPack();
+        CanvasManager::Push(GlobalInfo::UIMenuMain);
+        StepSeconds(0.5);
+    }
+
+    // On the map, BACK first closes the mission's detail, and then, at the same place, leaves.
+    StoryModeMenu& map = *CanvasManager::Push(GlobalInfo::UIMenuStoryMode).As<StoryModeMenu>();
+    StepSeconds(0.5);
+    PressKey("Return");
+    StepSeconds(0.5);
+    ASSERT_TRUE(map.MiniPopup->IsActiveInScene());
+    PressQuickly(Presser::Finger, "Header/BackButton", "", 2, 0.2);
+    StepSeconds(0.5);
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuStoryMode) << "a double click on BACK with the detail open";
+    EXPECT_FALSE(map.MiniPopup->IsActiveInScene());
+    CanvasManager::Push(GlobalInfo::UIMenuMain);
+    StepSeconds(0.5);
+    DeclineSuggestedPack();
+
+    // In a fight the first opens the pause, and only a deliberate second closes it.
+    EnterFight();
+    StepSeconds(0.5);
+    for (const double apart : {0.2, 0.6}) {
+        SCOPED_TRACE(fmt::format("Escape twice {} s apart in a fight", apart));
+        PressQuickly(Presser::Key, "PauseButton", Input::BACK_KEY, 2, apart);
+        StepSeconds(0.5);
+        EXPECT_EQ(TopScreen(), apart < Press::BURST_GAP ? GlobalInfo::UIPopupPause : GlobalInfo::UIMenuBattle);
+        BackToTheFight();
+    }
+}
+
+TEST_F(QuickPresses, YesAnswersAtOnceTheQuestionThatTheBackKeyHasOpened) {
+    Boot();
+    StepSeconds(0.5);
+    Input::KeyDown(std::string(Input::BACK_KEY));
+    StepFrames();
+    Input::KeyUp(std::string(Input::BACK_KEY));
+    ASSERT_EQ(TopScreen(), GlobalInfo::UIPopupMessage);
+    StepSeconds(0.1);
+    Input::KeyDown("Y");
+    StepFrames();
+    Input::KeyUp("Y");
+    StepFrames();
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(QuickPresses, AHeldBackKeyAnswersOnceWhatCameByItselfOnceItHasBeenSeen) {
+    Boot();
+    // The third visit home brings an offer by itself, at once.
+    for (int visit = 0; visit < 3 && !CanvasManager::IsSpecificUIShown(GlobalInfo::UIPopupIAPPack); ++visit) {
+        CanvasManager::Push(GlobalInfo::UIMenuGameMode);
+        StepSeconds(0.5);
+        PressBack();
+        ASSERT_TRUE(StepUntil([] { return TopScreen() != GlobalInfo::UIMenuGameMode; }, 0.5));
+    }
+    ASSERT_EQ(TopScreen(), GlobalInfo::UIPopupIAPPack);
+    const double came = CanvasManager::GetCurrentMenu()->Object().ShownAt();
+    Input::KeyDown(std::string(Input::BACK_KEY));
+    StepSeconds(Press::BURST_GAP - 0.1 - (Time::UnscaledNow() - came));
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIPopupIAPPack) << "too soon for the eye";
+    StepSeconds(1);
+    EXPECT_NE(TopScreen(), GlobalInfo::UIPopupIAPPack) << "held, it has been seen";
+    EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain) << "and the key answers once";
+    Input::KeyUp(std::string(Input::BACK_KEY));
 }

@@ -68,10 +68,12 @@ TEST_F(Fingers, APressAndItsReleaseInsideOneFrameCountForThatFrame) {
     Type("D");
     Type("Escape");
     EXPECT_EQ(Clicks(), "Ok");
-    EXPECT_TRUE(TouchControls::WasPressed("Fire") && TouchControls::IsHeld("Fire") && Input::IsBackKeyHeld());
+    EXPECT_TRUE(TouchControls::WasPressed("Fire") && TouchControls::IsHeld("Fire") &&
+                Input::IsKeyHeld(Input::BACK_KEY));
     EXPECT_EQ(Stick(), Vec2(1, 0));
     StepFrames();
-    EXPECT_FALSE(TouchControls::WasPressed("Fire") || TouchControls::IsHeld("Fire") || Input::IsBackKeyHeld());
+    EXPECT_FALSE(TouchControls::WasPressed("Fire") || TouchControls::IsHeld("Fire") ||
+                 Input::IsKeyHeld(Input::BACK_KEY));
     EXPECT_EQ(Stick(), Vec2());
 }
 

@@ -194,3 +194,20 @@ TEST(GraphicsDriver, ThePixelsShowAlphaAddedLightAndGreyTheRightWayUp) {
     EXPECT_TRUE(isAt(2, 33, {60, 60, 60}));
     EXPECT_TRUE(isAt(61, 33, {0, 0, 200}));
 }
+
+TEST(Views, TakeInWhatTheyArePartOfAndRefuseALinkThatWouldCloseACircle) {
+    const Handle<SceneObject> canvas = SpawnCanvas(R"(
+        { "name": "Hud", "components": { "View": {} } },
+        { "name": "Controls", "components": { "View": {} }, "children": [ { "name": "Stick" } ] },
+        { "name": "Loose", "children": [ { "name": "Inside" } ] })");
+    View &hud = *canvas->Find("Hud")->Get<View>(), &controls = *canvas->Find("Controls")->Get<View>();
+    EXPECT_EQ(View::Of(*canvas->Find("Controls/Stick")), canvas->Find("Controls"));
+    EXPECT_EQ(View::Of(*canvas->Find("Loose/Inside")), canvas->Find("Loose"));
+
+    controls.SetPartOf(&hud);
+    EXPECT_EQ(View::Of(*canvas->Find("Controls/Stick")), canvas->Find("Hud"));
+    EXPECT_THROW(hud.SetPartOf(&controls), std::invalid_argument);
+    EXPECT_THROW(hud.SetPartOf(&hud), std::invalid_argument);
+    EXPECT_EQ(hud.PartOf(), nullptr);
+    EXPECT_EQ(View::Of(*canvas->Find("Hud")), canvas->Find("Hud"));
+}

@@ -67,6 +67,8 @@ void GameFixture::Tap(std::string_view path) {
 }
 
 void GameFixture::PressBack() {
+    // Sooner, the key would answer what its last press has opened or uncovered.
+    ASSERT_TRUE(StepUntil([] { return !Input::IsInBurst(Input::BACK_KEY); }, 1));
     Input::KeyDown(std::string(Input::BACK_KEY));
     Input::KeyUp(std::string(Input::BACK_KEY));
     StepSeconds(0.2);

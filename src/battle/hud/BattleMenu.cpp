@@ -58,7 +58,7 @@ void BattleMenu::OnEnable() {
 void BattleMenu::Init(const MenuParams&) {
     // The HUD and the touch controls below it are one fight to the player's eye.
     if (const Handle<TouchPanel> controls = Scenes::FindFirst<TouchPanel>()) {
-        if (const Handle<View> view = controls->Object().Get<View>()) view->PartOf = Object().Get<View>();
+        if (const Handle<View> view = controls->Object().Get<View>()) view->SetPartOf(Object().Get<View>());
     }
     x2DamageNotice->Object().SetActive(false);
     for (const Handle<UISpriteAnimation>& thunder : HPThunder) thunder->Object().SetActive(false);

@@ -7,6 +7,7 @@
 namespace Tessaro::UI {
 namespace {
 
+/// Two presses of the back key closer than this count once.
 constexpr double BACK_KEY_REPEAT_SECONDS = 0.15;
 
 Handle<SceneObject> CreateFullScreen(std::string name, Handle<SceneObject> parent) {
@@ -27,12 +28,18 @@ void CanvasManager::OnWake() {
     for (int layer = 0; layer < LAYER_COUNT; ++layer) CreateFullScreen(EnumName(eUILayer(layer)), _UIRectTrans);
     UICached.clear();
     OpenedUIStack = {};
+    // A press of the back key answers the screen on top, which it must have seen come in, as any key must.
+    mBackKey.emplace(
+        [] {
+            const Handle<BaseUIMenu> menu = GetCurrentMenu();
+            return Application::HasFocus() && menu ? &menu->Object() : nullptr;
+        },
+        [this] { HandleBackKey(); });
 }
 
-void CanvasManager::OnFrame() {
-    if (!Application::HasFocus() || !Input::IsBackKeyHeld() || mLastBackeyTime >= Time::UnscaledNow()) return;
+void CanvasManager::HandleBackKey() {
+    if (mLastBackeyTime >= Time::UnscaledNow()) return;
     mLastBackeyTime = Time::UnscaledNow() + BACK_KEY_REPEAT_SECONDS + Time::TOLERANCE;
-    const Input::Answering answering;
     if (const Handle<BaseUIMenu> menu = GetCurrentMenu()) menu->HandleSafeChoice();
 }
 

@@ -5,6 +5,7 @@
 
 #include "foundation/framework/BaseUIMenu.h"
 #include "foundation/framework/Singleton.h"
+#include "platform/Input.h"
 
 namespace Tessaro::UI {
 
@@ -41,7 +42,7 @@ private:
     using Screens = std::vector<Handle<BaseUIMenu>>;
     static constexpr int LAYER_COUNT = 4;
 
-    void OnFrame() override;
+    void HandleBackKey();
 
     static Handle<BaseUIMenu> TakeInstance(const std::string& identifier);
     static Handle<SceneObject> ContainerOf(eUILayer layer) { return _UIRectTrans->Child(static_cast<int>(layer)); }
@@ -55,6 +56,7 @@ private:
     static inline std::array<Screens, LAYER_COUNT> OpenedUIStack;
 
     double mLastBackeyTime = -1;
+    std::optional<Input::BackKeyAnswer> mBackKey;
 };
 BOOST_DESCRIBE_STRUCT(CanvasManager, (), ())
 

@@ -172,7 +172,12 @@ void StoryModeMenu::ClaimByVideo(int index) {
 
 void StoryModeMenu::OnBack() {
     AudioManager::PlaySound(MenuSoundIndex::BACK);
-    if (MiniPopup->IsActive()) return ShowDetail(false);
+    if (MiniPopup->IsActive()) {
+        ShowDetail(false);
+        // BACK now leaves the map, at its place: the rest of a quick run of clicks must not press that.
+        BackButton->Object().Get<View>()->Renew();
+        return;
+    }
     CanvasManager::Push(GlobalInfo::UIMenuGameMode);
     Pop();
 }

@@ -355,7 +355,9 @@ void ChooseFighterMenu::UpdateSelectButton() const {
     if (!isOwned) UpdateBuyButton();
 
     const char* lastStep = IsMode(GameMode::TOURNAMENT) ? "NEXT" : "FIGHT";
-    FightButtonText->Text = mCurrentIndex < LAST_SLOT ? "CHOOSE" : lastStep;
+    const char* word = mCurrentIndex < LAST_SLOT ? "CHOOSE" : lastStep;
+    // CHOOSE turns into what starts the battle at its place: the rest of a quick run of picks must not press it.
+    if (std::exchange(FightButtonText->Text, word) != word) FightButton->Object().Get<View>()->Renew();
 }
 
 void ChooseFighterMenu::UpdateBuyButton() const {

@@ -5,6 +5,7 @@
 #include "platform/Time.h"
 #include "platform/core/Faults.h"
 #include "platform/input/KeyBinding.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Input {
 namespace {
@@ -25,15 +26,22 @@ std::vector<std::function<void()>> sQueued;
 std::map<std::int64_t, Press> sFingers;
 std::vector<std::string> sHeldKeys;
 std::vector<std::string> sKeysPressedThisFrame;
-int sBackKeyTakers = 0;
-bool sIsBackPressSpent = false;
 bool sIsKeyboardInUse = false;
 int sDragThreshold = DEFAULT_DRAG_THRESHOLD;
 int sAnswering = 0;
 std::vector<Burst> sBursts;
-/// The fingers that touched down where they could reach only what the eye had not yet seen, with that place. They
-/// reach nothing, and carry on the run there, if any.
-std::map<std::int64_t, Vec2> sSwallowed;
+std::vector<const BackKeyAnswer*> sBackKeyAnswers;
+
+/// A finger that touched down where it could reach only what the eye had not yet seen, with that place and where it is
+/// now. It reaches nothing, and carries on the run there, if any, until what it would reach has been seen.
+struct RefusedFinger {
+    Refusal Why;
+    Vec2 DownAt;
+    Vec2 At;
+};
+std::map<std::int64_t, RefusedFinger> sRefused;
+/// The press of the back key that is held, if it reached nothing for coming too soon.
+std::optional<Refusal> sRefusedBack;
 
 /// The run that a touch at the point would carry on, if any.
 const Burst* BurstAt(Vec2 point) {
@@ -44,9 +52,9 @@ const Burst* BurstAt(Vec2 point) {
 void Lift(std::int64_t id, bool mayClick) {
     const double now = Time::UnscaledNow();
     std::erase_if(sBursts, [](const Burst& burst) { return !burst.GoesOn(); });
-    if (const auto swallowed = sSwallowed.extract(id)) {
+    if (const auto refused = sRefused.extract(id)) {
         for (Burst& burst : sBursts) {
-            if (burst.Reaches(swallowed.mapped())) burst.LastAt = now;
+            if (burst.Reaches(refused.mapped().DownAt)) burst.LastAt = now;
         }
         return;
     }
@@ -58,13 +66,53 @@ void Lift(std::int64_t id, bool mayClick) {
     }
 }
 
+/// What a press of the back key would answer now, and who would answer it; null for nothing.
+std::pair<const BackKeyAnswer*, Handle<SceneObject>> BackKeyTarget() {
+    if (sBackKeyAnswers.empty()) return {};
+    const BackKeyAnswer* answerer = sBackKeyAnswers.back();
+    return {answerer, answerer->View()};
+}
+
+/// Answers a new press of the back key, unless it must reach nothing yet; or the press that was refused, once it may.
+void AnswerBackKey() {
+    const auto [answerer, view] = BackKeyTarget();
+    if (!view) return;
+    const Sight seen = Press::SightOf(*view);
+    if (sRefusedBack) {
+        if (!sRefusedBack->IsOver(seen)) return;
+        sRefusedBack.reset();
+    } else if (const ClickRun* run = KeyRun::Of(BACK_KEY); Press::IsUnseen(seen, run)) {
+        sRefusedBack = Refusal::Of(seen, run);
+        return;
+    }
+    KeyRun::Clicked(BACK_KEY, seen);
+    answerer->Answer();
+}
+
+/// Lets the presses that were refused for coming too soon act, where they are still held and have seen by now what
+/// they would reach.
+void TakeUpRefusals() {
+    for (auto refused = sRefused.begin(); refused != sRefused.end();) {
+        const auto [id, finger] = *refused;
+        if (!finger.Why.IsOver(Press::SightAt(finger.At))) {
+            ++refused;
+            continue;
+        }
+        refused = sRefused.erase(refused);
+        sFingers.try_emplace(id, id, finger.At);
+    }
+    KeyBinding::OnKeysHeld(sHeldKeys);
+    if (sRefusedBack) AnswerBackKey();
+}
+
 }  // namespace
 
 void FingerDown(std::int64_t id, Vec2 position) {
     sQueued.push_back([=] {
         Lift(id, false);
-        if (IsInBurst(position)) {
-            sSwallowed.emplace(id, position);
+        const Sight seen = Press::SightAt(position);
+        if (const Burst* run = BurstAt(position); Press::IsUnseen(seen, run)) {
+            sRefused.insert_or_assign(id, RefusedFinger{Refusal::Of(seen, run), position, position});
             return;
         }
         sFingers.try_emplace(id, id, position);
@@ -74,6 +122,7 @@ void FingerDown(std::int64_t id, Vec2 position) {
 void FingerMove(std::int64_t id, Vec2 position) {
     sQueued.push_back([=] {
         if (const auto finger = sFingers.find(id); finger != sFingers.end()) finger->second.MoveTo(position);
+        if (const auto refused = sRefused.find(id); refused != sRefused.end()) refused->second.At = position;
     });
 }
 
@@ -96,6 +145,7 @@ void KeyDown(std::string key) {
         // A phone's back key says nothing about a keyboard.
         if (key != BACK_KEY) sIsKeyboardInUse = true;
         KeyBinding::OnKeyDown(key, sHeldKeys);
+        if (key == BACK_KEY) AnswerBackKey();
     });
 }
 
@@ -103,13 +153,18 @@ void KeyUp(std::string key) {
     sQueued.push_back([key = std::move(key)] {
         std::erase(sHeldKeys, key);
         KeyBinding::OnKeyUp(sHeldKeys, true);
+        if (key == BACK_KEY) {
+            sRefusedBack.reset();
+            KeyRun::LetGo(BACK_KEY);
+        }
     });
 }
 
 void ReleaseAll() {
     sQueued.push_back([] {
         while (!sFingers.empty()) Lift(sFingers.begin()->first, false);
-        sSwallowed.clear();
+        sRefused.clear();
+        sRefusedBack.reset();
         sHeldKeys.clear();
         KeyBinding::OnKeyUp(sHeldKeys, false);
     });
@@ -120,11 +175,11 @@ void Reset() {
     sFingers.clear();
     sHeldKeys.clear();
     sKeysPressedThisFrame.clear();
-    sIsBackPressSpent = false;
     sIsKeyboardInUse = false;
     sDragThreshold = DEFAULT_DRAG_THRESHOLD;
     sBursts.clear();
-    sSwallowed.clear();
+    sRefused.clear();
+    sRefusedBack.reset();
     KeyBinding::Forget();
 }
 
@@ -133,7 +188,9 @@ bool IsInBurst(Vec2 position) {
 }
 
 bool IsInBurst(std::string_view key) {
-    return KeyBinding::IsInBurst(key);
+    if (key != BACK_KEY) return KeyBinding::IsInBurst(key);
+    const Handle<SceneObject> view = BackKeyTarget().second;
+    return view && Press::IsUnseen(Press::SightOf(*view), KeyRun::Of(BACK_KEY));
 }
 
 bool IsKeyHeld(std::string_view key) {
@@ -144,13 +201,13 @@ bool WasKeyPressed(std::string_view key) {
     return std::ranges::count(sKeysPressedThisFrame, key) > 0;
 }
 
-bool IsBackKeyHeld() {
-    return sBackKeyTakers == 0 && !sIsBackPressSpent && IsKeyHeld(BACK_KEY);
+BackKeyAnswer::BackKeyAnswer(std::function<Handle<SceneObject>()> view, std::function<void()> answer)
+    : mView(std::move(view)), mAnswer(std::move(answer)) {
+    sBackKeyAnswers.push_back(this);
 }
 
-void SetBackKeyTaken(bool taken) {
-    sBackKeyTakers += taken ? 1 : -1;
-    sIsBackPressSpent = IsKeyHeld(BACK_KEY);
+BackKeyAnswer::~BackKeyAnswer() {
+    std::erase(sBackKeyAnswers, this);
 }
 
 bool IsKeyboardInUse() {
@@ -183,9 +240,9 @@ bool IsAnswering() {
 
 void Dispatch() {
     sKeysPressedThisFrame.clear();
-    sIsBackPressSpent = sIsBackPressSpent && IsKeyHeld(BACK_KEY);
     const Answering answering;
     for (const auto& event : std::exchange(sQueued, {})) Guarded(typeid(Press), event);
+    Guarded(typeid(Press), TakeUpRefusals);
 }
 
 }  // namespace Input

@@ -26,85 +26,141 @@ std::optional<Rect> VisiblePart(const SceneObject& control) {
     return part;
 }
 
-/// Whether a finger could press the control now, or once its list has brought it into view: as a press would find it,
-/// without scrolling anything.
-bool IsReachable(const SceneObject& control) {
-    if (const std::optional<Rect> part = VisiblePart(control)) return Press::ReceiverAt(part->Centre()) == &control;
-    const Handle<ScrollView> list = control.GetInParents<ScrollView>();
-    if (!list) return false;
-    const Handle<SceneObject> there = Press::ReceiverAt(list->Object().WorldRect().Centre());
-    return there && there->GetInParents<ScrollView>() == list;
-}
+/// Puts the list that holds a control back where it stood, unless told to keep it where it has been scrolled since.
+class ListKeeper {
+public:
+    explicit ListKeeper(const SceneObject& control)
+        : mList(control.GetInParents<ScrollView>()), mOffset(mList ? mList->Offset() : 0) {}
+    ~ListKeeper() {
+        if (mList && mList->Offset() != mOffset) mList->ScrollTo(mOffset);
+    }
+    ListKeeper(const ListKeeper&) = delete;
+    ListKeeper& operator=(const ListKeeper&) = delete;
+
+    void Keep() { mList = nullptr; }
+
+private:
+    Handle<ScrollView> mList;
+    float mOffset;
+};
 
 /// A key's click, and the presses of that key that quickly followed it.
 struct Burst : ClickRun {
     std::string Key;
 };
 Burst sBurst;
-/// The keys that are down where they could press only what the eye had not yet seen. They press nothing, and carry on
-/// their run, if any.
-std::vector<std::string> sSwallowed;
 
-const ClickRun* RunOf(std::string_view key) {
+/// A key that is down where it could press only what the eye had not yet seen. It presses nothing, and carries on its
+/// run, if any, until that has been seen.
+struct RefusedKey {
+    std::string Key;
+    Refusal Why;
+};
+std::vector<RefusedKey> sRefused;
+
+}  // namespace
+
+const ClickRun* KeyRun::Of(std::string_view key) {
     return key == sBurst.Key && sBurst.GoesOn() ? &sBurst : nullptr;
 }
 
-}  // namespace
+void KeyRun::Clicked(std::string_view key, const Sight& seen) {
+    const double now = Time::UnscaledNow();
+    sBurst = {{seen, now, now}, std::string(key)};
+}
+
+void KeyRun::LetGo(std::string_view key) {
+    if (Of(key)) sBurst.LastAt = Time::UnscaledNow();
+}
 
 void KeyBinding::OnKeyDown(std::string_view key, std::span<const std::string> held) {
     if (key != sBurst.Key) sBurst = {};
     // Over a copy: what is pressed may open and close screens.
     for (const Handle<KeyBinding>& binding : std::vector(sRunning)) {
-        const bool isBound = std::ranges::count(binding->Keys, key, &BoundKey::Key) > 0;
-        if (isBound && (binding->mPress || binding->TryPress(key))) return binding->Follow(held, false);
+        if (binding->IsBound(key) && (binding->mPress || binding->TryPress(key))) return binding->Follow(held, false);
     }
 }
 
 void KeyBinding::OnKeyUp(std::span<const std::string> held, bool mayClick) {
     for (const Handle<KeyBinding>& binding : std::vector(sRunning)) binding->Follow(held, mayClick);
-    const auto isLetGo = [&](const std::string& key) { return std::ranges::count(held, key) == 0; };
-    if (std::ranges::any_of(sSwallowed, [&](const std::string& key) { return isLetGo(key) && RunOf(key); }))
-        sBurst.LastAt = Time::UnscaledNow();
-    std::erase_if(sSwallowed, isLetGo);
+    const auto isLetGo = [&](const RefusedKey& refused) { return std::ranges::count(held, refused.Key) == 0; };
+    for (const RefusedKey& refused : sRefused) {
+        if (isLetGo(refused)) KeyRun::LetGo(refused.Key);
+    }
+    std::erase_if(sRefused, isLetGo);
+}
+
+void KeyBinding::OnKeysHeld(std::span<const std::string> held) {
+    // Whether the refusal is over: the key presses now, or has joined a press of its control by another key.
+    const auto takeUp = [&](const RefusedKey& refused) {
+        for (const Handle<KeyBinding>& binding : std::vector(sRunning)) {
+            if (!binding || !binding->IsBound(refused.Key)) continue;
+            if (binding->mPress) return true;
+            SceneObject& control = *binding->Object().Parent();
+            ListKeeper list(control);
+            const std::optional<Rect> part = binding->Aim(true);
+            if (!part) continue;
+            if (!refused.Why.IsOver(Press::SightOf(control))) return false;
+            list.Keep();
+            binding->Begin(refused.Key, *part);
+            binding->Follow(held, false);
+            return true;
+        }
+        return false;
+    };
+    // Over a copy: what is pressed may open and close screens.
+    for (const RefusedKey& refused : std::exchange(sRefused, {})) {
+        if (!takeUp(refused)) sRefused.push_back(refused);
+    }
 }
 
 bool KeyBinding::IsInBurst(std::string_view key) {
     for (const Handle<KeyBinding>& binding : sRunning) {
-        if (std::ranges::count(binding->Keys, key, &BoundKey::Key) == 0) continue;
-        const Handle<SceneObject> control = binding->Object().Parent();
-        if (IsReachable(*control)) return Press::IsUnseen(Press::SightOf(*control), RunOf(key));
+        if (!binding->IsBound(key)) continue;
+        if (binding->mPress) return false;
+        SceneObject& control = *binding->Object().Parent();
+        const ListKeeper list(control);
+        if (binding->Aim(true)) return Press::IsUnseen(Press::SightOf(control), KeyRun::Of(key));
     }
     return false;
 }
 
 void KeyBinding::Forget() {
     sBurst = {};
-    sSwallowed.clear();
+    sRefused.clear();
+}
+
+bool KeyBinding::IsBound(std::string_view key) const {
+    return std::ranges::count(Keys, key, &BoundKey::Key) > 0;
+}
+
+std::optional<Rect> KeyBinding::Aim(bool reveal) const {
+    const SceneObject& control = *Object().Parent();
+    if (const Handle<ScrollView> list = control.GetInParents<ScrollView>(); list && reveal) list->Reveal(control);
+    const std::optional<Rect> part = VisiblePart(control);
+    if (!part || Press::ReceiverAt(part->Centre()) != &control) return std::nullopt;
+    return part;
 }
 
 bool KeyBinding::TryPress(std::string_view key) {
-    static std::int64_t lastId = 0;
-    const Handle<SceneObject> control = Object().Parent();
-    // A key can reach a control that its list has scrolled out of sight, as the arrows do in a grid: it brings it
-    // into view first, as a player would before tapping it; and back, if the key presses nothing after all.
-    const Handle<ScrollView> list = control->GetInParents<ScrollView>();
-    const float offset = list ? list->Offset() : 0;
-    if (list) list->Reveal(*control);
-    const auto pressesNothing = [&] {
-        if (list && list->Offset() != offset) list->ScrollTo(offset);
-    };
-    const std::optional<Rect> part = VisiblePart(*control);
-    if (!part || Press::ReceiverAt(part->Centre()) != control) {
-        pressesNothing();
-        return false;
-    }
-    mControl = *part;
-    if (Press::IsUnseen(Press::SightOf(*control), RunOf(key))) {
-        pressesNothing();
-        sSwallowed.emplace_back(key);
+    SceneObject& control = *Object().Parent();
+    // Back where the list stood, if the key presses nothing after all.
+    ListKeeper list(control);
+    const std::optional<Rect> part = Aim(true);
+    if (!part) return false;
+    const Sight seen = Press::SightOf(control);
+    if (const ClickRun* run = KeyRun::Of(key); Press::IsUnseen(seen, run)) {
+        sRefused.push_back({std::string(key), Refusal::Of(seen, run)});
         return true;
     }
+    list.Keep();
+    Begin(key, *part);
+    return true;
+}
 
+void KeyBinding::Begin(std::string_view key, const Rect& part) {
+    static std::int64_t lastId = 0;
+    mControl = part;
     Press press(--lastId, mControl.Centre());
     if (IsRunning()) {
         mPress = press;
@@ -114,7 +170,6 @@ bool KeyBinding::TryPress(std::string_view key) {
     } else {
         press.Release(false);
     }
-    return true;
 }
 
 void KeyBinding::Follow(std::span<const std::string> held, bool mayClick) {
@@ -132,10 +187,7 @@ void KeyBinding::Follow(std::span<const std::string> held, bool mayClick) {
     if (const std::optional<Rect> part = VisiblePart(*Object().Parent())) {
         mPress->MoveTo(part->Centre() + mSlide * part->Size() / 2.0f);
     }
-    if (std::exchange(mPress, std::nullopt)->Release(mayClick)) {
-        const double now = Time::UnscaledNow();
-        sBurst = {{mSeen, now, now}, mPressedBy};
-    }
+    if (std::exchange(mPress, std::nullopt)->Release(mayClick)) KeyRun::Clicked(mPressedBy, mSeen);
 }
 
 void KeyBinding::OnEnable() {
@@ -149,5 +201,6 @@ void KeyBinding::OnDisable() {
 }
 
 void KeyBinding::OnLateFrame() {
-    if (const Handle<Fader> hint = Object().Get<Fader>()) hint->Alpha = Input::IsKeyboardInUse() ? 1 : 0;
+    // The hint shows only where the key reaches: not through the dim of a dialog above, nor under a tutorial.
+    if (const Handle<Fader> hint = Object().Get<Fader>()) hint->Alpha = Input::IsKeyboardInUse() && Aim(false) ? 1 : 0;
 }

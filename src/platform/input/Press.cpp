@@ -54,6 +54,15 @@ bool Press::IsUnseen(const Sight& sight, const ClickRun* run) {
     return sight.CameByItself && Time::UnscaledNow() - sight.ShownAt < BURST_GAP - Time::TOLERANCE;
 }
 
+Refusal Refusal::Of(const Sight& sight, const ClickRun* run) {
+    const bool isAnother = run && sight != run->Seen;
+    return {sight, isAnother ? std::max(sight.ShownAt, run->ClickedAt) : sight.ShownAt};
+}
+
+bool Refusal::IsOver(const Sight& now) const {
+    return now == Seen && now.IsShowing() && Time::UnscaledNow() - SeenFrom >= Press::BURST_GAP - Time::TOLERANCE;
+}
+
 bool Sight::IsShowing() const {
     return View && View->IsActiveInScene() && View->Showings() == Showing;
 }

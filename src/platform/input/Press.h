@@ -28,6 +28,21 @@ struct ClickRun {
     bool GoesOn() const;
 };
 
+/// A press that reached nothing, for what it would reach had not been seen (`Press::IsUnseen`), for as long as it is
+/// held. Once that has been in sight for `Press::BURST_GAP`, the press has seen it, and from then on acts as any press
+/// held there does: a thumb laid on the stick as a fight comes in steers once the fight is on. The rest of a double
+/// click, which is let go sooner, still reaches nothing.
+struct Refusal {
+    Sight Seen;
+    /// When that came into sight for the press: when it was shown, or, where the run's click closed what lay over it,
+    /// that click.
+    double SeenFrom = 0;
+
+    static Refusal Of(const Sight& sight, const ClickRun* run);
+    /// Whether the press, which sees `now`, has seen it for long enough; false once it sees something else.
+    bool IsOver(const Sight& now) const;
+};
+
 /// One finger's way through the interface, from its touching down to its lifting.
 class Press {
 public:

@@ -37,16 +37,18 @@ std::vector<Handle<Component>>& Lifecycle::Listed(Component::Phase phase) {
 void Lifecycle::Propagate(SceneObject& object, std::vector<Handle<Component>>& affected) {
     const bool active = object.mIsActive && (object.mParent ? object.mParent->mIsActiveInScene : object.mIsSceneRoot);
     if (std::exchange(object.mIsActiveInScene, active) == active) return;
-    if (active) {
-        ++object.mShowings;
-        object.mShownAt = Application::IsInFrame() ? Time::UnscaledNow() : -std::numeric_limits<double>::infinity();
-        object.mCameByItself = Application::IsInFrame() && !Input::IsAnswering();
-    }
+    if (active) BeginShowing(object);
     for (Component& component : object.Components()) {
         if (!active) RoutineRun::StopAll(component);
         affected.push_back(&component);
     }
     for (SceneObject& child : object.Children()) Propagate(child, affected);
+}
+
+void Lifecycle::BeginShowing(SceneObject& object) {
+    ++object.mShowings;
+    object.mShownAt = Application::IsInFrame() ? Time::UnscaledNow() : -std::numeric_limits<double>::infinity();
+    object.mCameByItself = Application::IsInFrame() && !Input::IsAnswering();
 }
 
 void Lifecycle::Refresh(SceneObject& object) {

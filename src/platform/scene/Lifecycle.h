@@ -16,6 +16,8 @@ public:
     /// Disables and takes leave of everything in a tree, which the caller then frees.
     static void Retire(SceneObject& object);
     static void ScheduleDestruction(SceneObject& object, float gameSeconds);
+    /// Counts a new showing of an object that is in the scene, beginning now (`SceneObject::ShownAt`).
+    static void BeginShowing(SceneObject& object);
 
     static void RunStarts();
     static void RunFrame();

@@ -2,6 +2,7 @@
 
 #include "platform/Render.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lifecycle.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerTarget.h"
 
@@ -69,9 +70,21 @@ void Canvas::OnFrame() {
     Object().SetAnchoredPosition(Size() / 2.0f);
 }
 
+void View::SetPartOf(Handle<View> whole) {
+    for (Handle<View> link = whole; link; link = link->mPartOf) {
+        if (link == this) throw std::invalid_argument("a view cannot be part of itself");
+    }
+    mPartOf = whole;
+}
+
+void View::Renew() {
+    // Out of sight, its next showing begins when it comes.
+    if (Object().IsActiveInScene()) Lifecycle::BeginShowing(Object());
+}
+
 Handle<SceneObject> View::Of(SceneObject& object) {
     if (Handle<View> view = object.GetInParents<View>()) {
-        while (view->PartOf && view->PartOf != view) view = view->PartOf;
+        while (view->mPartOf) view = view->mPartOf;
         return &view->Object();
     }
     Handle<SceneObject> top = &object;

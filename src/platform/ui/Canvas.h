@@ -40,14 +40,23 @@ BOOST_DESCRIBE_STRUCT(Canvas, (), (SortingOrder, RenderCamera))
 /// as the faces of a switch, does not. Each object directly on a canvas is a view too, unless a view holds it.
 class View final : public Component {
 public:
-    /// A view that this one is part of, and comes into sight with: as a fight's controls, on a canvas of their own, are
-    /// of its HUD.
-    Handle<View> PartOf;
+    /// The view that this one is part of, and comes into sight with, or null: as a fight's controls, on a canvas of
+    /// their own, are of its HUD.
+    Handle<View> PartOf() const { return mPartOf; }
+    /// Throws `std::invalid_argument` for a link that would close a circle, this view being part of itself.
+    void SetPartOf(Handle<View> whole);
+    /// Begins a new showing, as though the view had just come into sight: for a control that changes what it does at
+    /// its place without becoming another object, as CHOOSE turns into FIGHT. So the rest of a quick run of presses on
+    /// the one cannot press the other.
+    void Renew();
 
     /// The nearest view that holds the object, the object itself included, or the one that that is part of.
     static Handle<SceneObject> Of(SceneObject& object);
+
+private:
+    Handle<View> mPartOf;
 };
-BOOST_DESCRIBE_STRUCT(View, (), (PartOf))
+BOOST_DESCRIBE_STRUCT(View, (), ())
 
 /// Fades, or greys, an object with everything below it.
 class Fader final : public Component {

@@ -34,17 +34,11 @@ void ServiceDialog::OnWake() {
 }
 
 void ServiceDialog::OnEnable() {
-    Input::SetBackKeyTaken(true);
+    mBackKey.emplace([this] { return &Object(); }, [this] { Dismiss(); });
 }
 
 void ServiceDialog::OnDisable() {
-    Input::SetBackKeyTaken(false);
-}
-
-void ServiceDialog::OnFrame() {
-    if (!Input::WasKeyPressed(Input::BACK_KEY)) return;
-    const Input::Answering answering;
-    Dismiss();
+    mBackKey.reset();
 }
 
 void RewardedClip::OnFrame() {
@@ -56,7 +50,6 @@ void RewardedClip::OnFrame() {
         WhenFinished->SetActive(true);
         Finished.Raise();
     }
-    ServiceDialog::OnFrame();
 }
 
 }  // namespace Sdk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Input.h"
 #include "platform/Ui.h"
 
 namespace Sdk {
@@ -50,15 +51,14 @@ public:
     /// Raised at most once, by the back key too. Whoever opened the dialog destroys it.
     Event<> Dismissed;
 
-protected:
-    void OnWake() override;
-    void OnFrame() override;
-
 private:
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
 
     void Dismiss() { std::exchange(Dismissed, {}).Raise(); }
+
+    std::optional<Input::BackKeyAnswer> mBackKey;
 };
 BOOST_DESCRIBE_STRUCT(ServiceDialog, (), (DismissButtons))
 
