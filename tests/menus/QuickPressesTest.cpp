@@ -585,19 +585,22 @@ TEST_F(QuickPresses, ADoubleBackGoesBackOnceAndTwoDeliberateOnesTwice) {
         StepSeconds(0.5);
     }
 
-    // On the map, BACK first closes the mission's detail, and then, at the same place, leaves.
-    StoryModeMenu& map = *CanvasManager::Push(GlobalInfo::UIMenuStoryMode).As<StoryModeMenu>();
-    StepSeconds(0.5);
-    PressKey("Return");
-    StepSeconds(0.5);
-    ASSERT_TRUE(map.MiniPopup->IsActiveInScene());
-    PressQuickly(Presser::Finger, "Header/BackButton", "", 2, 0.2);
-    StepSeconds(0.5);
-    EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuStoryMode) << "a double click on BACK with the detail open";
-    EXPECT_FALSE(map.MiniPopup->IsActiveInScene());
-    CanvasManager::Push(GlobalInfo::UIMenuMain);
-    StepSeconds(0.5);
-    DeclineSuggestedPack();
+    // On the map, BACK and the back key first close the mission's detail, and only then leave.
+    for (const Presser by : {Presser::Finger, Presser::Key}) {
+        SCOPED_TRACE(fmt::format("twice with {} over the mission's detail", NameOf(by)));
+        StoryModeMenu& map = *CanvasManager::Push(GlobalInfo::UIMenuStoryMode).As<StoryModeMenu>();
+        StepSeconds(0.5);
+        PressKey("Return");
+        StepSeconds(0.5);
+        ASSERT_TRUE(map.MiniPopup->IsActiveInScene());
+        PressQuickly(by, "Header/BackButton", Input::BACK_KEY, 2, 0.2);
+        StepSeconds(0.5);
+        EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuStoryMode);
+        EXPECT_FALSE(map.MiniPopup->IsActiveInScene());
+        CanvasManager::Push(GlobalInfo::UIMenuMain);
+        StepSeconds(0.5);
+        DeclineSuggestedPack();
+    }
 
     // In a fight the first opens the pause, and only a deliberate second closes it.
     EnterFight();

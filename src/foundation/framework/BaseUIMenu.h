@@ -30,6 +30,9 @@ public:
     virtual void Pop();
     /// The back key.
     virtual void HandleSafeChoice() {}
+    /// What a press of the back key answers, for the guard against quick presses: the screen, or the control whose
+    /// action the key shares where that is a view which changes in place.
+    virtual SceneObject& BackKeyView() { return Object(); }
 };
 BOOST_DESCRIBE_STRUCT(BaseUIMenu, (), (_UILayer, _Unique))
 

@@ -32,7 +32,7 @@ void CanvasManager::OnWake() {
     mBackKey.emplace(
         [] {
             const Handle<BaseUIMenu> menu = GetCurrentMenu();
-            return Application::HasFocus() && menu ? &menu->Object() : nullptr;
+            return Application::HasFocus() && menu ? &menu->BackKeyView() : nullptr;
         },
         [this] { HandleBackKey(); });
 }

@@ -37,6 +37,7 @@ public:
 
     void Init(const MenuParams& initParams) override;
     void HandleSafeChoice() override { OnBack(); }
+    SceneObject& BackKeyView() override { return BackButton->Object(); }
     /// Shows the lock sign if the next mission must be waited for, and hides it otherwise.
     void UpdateLockTime();
 
