@@ -3,7 +3,6 @@
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/Scene.h"
-#include "platform/Settings.h"
 #include "platform/sdk/StandIns.h"
 
 namespace {
@@ -13,7 +12,6 @@ constexpr int MAIN_SCENE = 0;
 }  // namespace
 
 Game::Game(const GameOptions& options) {
-    Settings::Load(options.SettingsFile);
     Device::OpenDataFolder(options.DataFolder);
     mServices = std::make_unique<Sdk::StandIns>(options.IsReproducible);
     Scenes::Load(MAIN_SCENE);

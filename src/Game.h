@@ -10,13 +10,12 @@ class StandIns;
 struct GameOptions {
     /// The user's own data folder, if empty.
     std::filesystem::path DataFolder;
-    std::filesystem::path SettingsFile;
     /// The outside services answer in the same frame in every run, and leave the desktop alone.
     bool IsReproducible = false;
 };
 
-/// The whole game, short of a window: its settings, data folder, outside services and main scene. Whoever holds it runs
-/// the frames. A process has one, once.
+/// The whole game, short of a window: its data folder, outside services and main scene, on the settings loaded before
+/// it. Whoever holds it runs the frames. A process has one, once.
 class Game {
 public:
     /// Throws a message for the player if the game cannot start.

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -9,6 +11,7 @@
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Random.h"
+#include "platform/Settings.h"
 #include "platform/Window.h"
 
 namespace {
@@ -26,10 +29,23 @@ glm::ivec2 ParseWindowSize(const std::string& text) {
     return size;
 }
 
-int Play(const GameOptions& gameOptions, const WindowOptions& windowOptions) {
+/// An empty name would quietly stand for what is had by leaving the option out.
+std::function<std::string(const std::string&)> RefuseEmpty(std::string_view what) {
+    return [message = fmt::format("the {}'s name is empty", what)](const std::string& name) {
+        return name.empty() ? message : "";
+    };
+}
+
+/// What can be refused is refused before anything is made on disk: the settings and the display come before the data
+/// folder.
+int Play(const std::filesystem::path& settingsFile, const GameOptions& gameOptions,
+         const WindowOptions& windowOptions) {
     Random::Seed(std::random_device()());
-    Game game(gameOptions);
+    Settings::Load(settingsFile);
+    // The game outlives the window, which so closes without waiting for the last save.
+    std::optional<Game> game;
     Window window(windowOptions);
+    game.emplace(gameOptions);
     Audio::Open(Audio::Output::Device);
     window.Run();
     return Application::ExitCode();
@@ -38,16 +54,18 @@ int Play(const GameOptions& gameOptions, const WindowOptions& windowOptions) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::filesystem::path settings;
     GameOptions game;
     WindowOptions window;
 
     CLI::App app("Brennovar, a fighting game for teams of three.", "brennovar");
     app.set_version_flag("--version", fmt::format("{} {}", Device::PRODUCT_NAME, Device::Version()));
-    // An empty name would quietly stand for the usual folder, which is had by leaving the option out.
     app.add_option("--data-dir", game.DataFolder, "Keep the save in this folder")
         ->type_name("DIR")
-        ->check([](const std::string& folder) { return folder.empty() ? "the folder's name is empty" : ""; });
-    app.add_option("--settings", game.SettingsFile, "Lay this file over the default settings")->type_name("FILE");
+        ->check(RefuseEmpty("folder"));
+    app.add_option("--settings", settings, "Lay this file over the default settings")
+        ->type_name("FILE")
+        ->check(RefuseEmpty("file"));
     app.add_option_function<std::string>(
            "--window", [&](const std::string& text) { window.Size = ParseWindowSize(text); }, "The window's size")
         ->type_name("WxH");
@@ -55,7 +73,7 @@ int main(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
-        return Play(game, window);
+        return Play(settings, game, window);
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const std::exception& error) {

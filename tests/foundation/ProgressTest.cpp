@@ -1,10 +1,14 @@
 #include "foundation/data/ConfigDataManager.h"
 #include "foundation/data/GameData.h"
 #include "foundation/data/GlobalInfo.h"
+#include "foundation/framework/SaveGameManager.h"
+#include "menus/casino/CasinoMenu.h"
+#include "menus/store/IAPStoreFreeItem.h"
 #include "services/ads/AdsManager.h"
 #include "services/iap/GameIAP.h"
 #include "support/GameFixture.h"
 
+using namespace std::chrono_literals;
 using testing::Contains;
 
 namespace {
@@ -95,6 +99,68 @@ TEST_F(Progress, TimersAndAdUnlocksOutlastAReload) {
     Clock::Advance(GameData::FreeChestCooldownTime - 2);
     EXPECT_EQ(data.GetFreeChestAmount(CharacterRarity::Common), 0);
     Clock::Advance(2);
+    EXPECT_EQ(data.GetFreeChestAmount(CharacterRarity::Common), 1);
+}
+
+/// The four free rewards, with where each is saved and its own period.
+struct FreeTimer {
+    const char* Field;
+    DateTime (*Next)();
+    std::chrono::hours Period;
+};
+constexpr FreeTimer FREE_TIMERS[] = {
+    {"NextCasinoTime", [] { return GameData::I().NextCasinoTime(); }, std::chrono::hours(4)},
+    {"NextFreeZenieTime", [] { return GameData::I().NextFreeZenieTime(); }, std::chrono::hours(10)},
+    {"NextFreeDiamondTime", [] { return GameData::I().NextFreeDiamondTime(); }, std::chrono::hours(10)},
+    {"NextFreeChestTime", [] { return GameData::I().NextChestTime(); }, std::chrono::hours(24)},
+};
+
+TEST_F(Progress, ASavedWaitLongerThanItsPeriodIsOnePeriodFromNow) {
+    Boot();
+    GameData& data = GameData::I();
+    const DateTime now = Utility::GetCurrentTime();
+    for (const FreeTimer& timer : FREE_TIMERS) {
+        const std::pair<std::string, DateTime> cases[] = {
+            // From a machine whose clock ran two years ahead.
+            {"03/04/2032 12:00:00", now + timer.Period},
+            {Utility::DateToText(now + timer.Period - 1s),
+             std::chrono::floor<std::chrono::seconds>(now + timer.Period - 1s)},
+            {"never", now - std::chrono::years(1)},
+        };
+        for (const auto& [saved, kept] : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", timer.Field, saved));
+            data.SetData(fmt::format(R"({{"{}": "{}"}})", timer.Field, saved));
+            EXPECT_EQ(timer.Next(), kept);
+            EXPECT_EQ(data.GetData().At(timer.Field).AsString(), Utility::DateToText(kept));
+        }
+    }
+}
+
+TEST_F(Progress, AClockPutBackDuringPlayLeavesNoWaitLongerThanItsPeriod) {
+    Boot();
+    GameData& data = GameData::I();
+    data.UseFreeCasino(CasinoMenu::FreeCooldownTime);
+    data.UseFreeZenie(IAPStoreFreeItem::FreeZenieCooldownTime);
+    data.UseFreeDiamond(IAPStoreFreeItem::FreeDiamondCooldownTime);
+    data.UseFreeChest(CharacterRarity::Common);
+    Clock::Advance(3600);
+    // Within the hour that has passed, and far beyond it.
+    const std::pair<Ticks, std::chrono::minutes> cases[] = {{30min, 30min}, {std::chrono::years(2), 0min}};
+    for (const auto& [putBack, shortOfPeriod] : cases) {
+        SaveGameManager::I().Save(true, true, true);
+        Clock::Set(Clock::UtcNow() - putBack);
+        for (const FreeTimer& timer : FREE_TIMERS) {
+            SCOPED_TRACE(fmt::format("{} put back by {} s", timer.Field, TicksToSeconds(putBack)));
+            const DateTime kept = Utility::GetCurrentTime() + timer.Period - shortOfPeriod;
+            // A save made before anything has looked at the time holds it as it is to be.
+            EXPECT_EQ(data.GetData().At(timer.Field).AsString(), Utility::DateToText(kept));
+            EXPECT_EQ(timer.Next(), kept);
+        }
+        // Marked for the next save where it was shortened.
+        EXPECT_EQ(data.DataChanged, shortOfPeriod == 0min);
+    }
+    EXPECT_EQ(data.GetFreeChestAmount(CharacterRarity::Common), 0);
+    Clock::Advance(GameData::FreeChestCooldownTime);
     EXPECT_EQ(data.GetFreeChestAmount(CharacterRarity::Common), 1);
 }
 

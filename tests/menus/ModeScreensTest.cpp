@@ -203,6 +203,15 @@ TEST_F(Casino, TheKeysOfTheSpinButtonsStandInsideThemAndClearOfTheirBadge) {
     }
 }
 
+TEST_F(Casino, TheFreeSpinIsNeverFurtherOffThanItsPeriod) {
+    // Saved on a machine whose clock ran two years ahead.
+    const CasinoMenu& casino = OpenCasino(R"({"NextCasinoTime": "03/04/2032 12:00:00"})");
+    EXPECT_THAT(casino.FreeCountdown->Text, testing::MatchesRegex("Free on (04:00:00|03:5.:..)"));
+    Clock::Set(Clock::UtcNow() - std::chrono::years(2));
+    StepFrames();
+    EXPECT_EQ(casino.FreeCountdown->Text, "Free on 04:00:00");
+}
+
 TEST_F(Casino, TenSpinsPassWhatIsBeyondACapDownToLesserSectors) {
     AlwaysLandOn(2);
     EXPECT_THAT(CasinoMenu::Spin10X(), ElementsAre(2, 6, 0, 0, 5, 5, 5, 5, 5, 5));

@@ -9,6 +9,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 struct SampleSettings {
@@ -46,9 +47,10 @@ TEST(Settings, AFaultIsNamedAndNoValueIsQuoted) {
     };
     for (const auto& [text, named] : cases) {
         const auto file = folder.Write("mine.json", text);
-        EXPECT_THAT([&] { Settings::Load(file); },
-                    ThrowsMessage<std::runtime_error>(
-                        AllOf(HasSubstr("mine.json"), HasSubstr(named), Not(HasSubstr("SECRET")))));
+        // The player's own file, not one of the game's assets.
+        EXPECT_THAT([&] { Settings::Load(file); }, ThrowsMessage<std::runtime_error>(AllOf(
+                                                       StartsWith(fmt::format("settings file {}: ", file.string())),
+                                                       HasSubstr(named), Not(HasSubstr("SECRET")))));
     }
     EXPECT_THAT([&] { Settings::Load(folder / "absent.json"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("absent.json")));

@@ -4,24 +4,25 @@
 #include "foundation/data/GlobalInfo.h"
 #include "foundation/framework/CanvasManager.h"
 #include "foundation/framework/SaveGameManager.h"
+#include "menus/casino/CasinoMenu.h"
+#include "menus/store/IAPStoreFreeItem.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/GameTracking.h"
 
 namespace {
 
-/// A free reward's time is kept both as a value and as its saved text. This sets the text and returns the value.
-DateTime StoreTime(std::string& text, DateTime time) {
-    text = Utility::DateToText(time);
-    return time;
-}
+/// Where a free reward's time is saved, and the longest that it may be away.
+struct FreeTimerInfo {
+    std::string ProgressRecord::*Text;
+    int Period;
+};
 
-DateTime StartCooldown(std::string& text, double seconds) {
-    return StoreTime(text, Utility::GetCurrentTime() + SecondsToTicks(seconds));
-}
-
-DateTime ReadTime(std::string& text) {
-    return StoreTime(text, Utility::ParseDate(text).value_or(Utility::GetCurrentTime() - std::chrono::years(1)));
-}
+constexpr std::array FREE_TIMERS = {
+    FreeTimerInfo{&ProgressRecord::NextCasinoTime, CasinoMenu::FreeCooldownTime},
+    FreeTimerInfo{&ProgressRecord::NextFreeZenieTime, IAPStoreFreeItem::FreeZenieCooldownTime},
+    FreeTimerInfo{&ProgressRecord::NextFreeDiamondTime, IAPStoreFreeItem::FreeDiamondCooldownTime},
+    FreeTimerInfo{&ProgressRecord::NextFreeChestTime, GameData::FreeChestCooldownTime},
+};
 
 /// The store of a currency that has run short. One that is open already, perhaps under a popup that came later, is
 /// brought back to the top instead of opening a second copy over it.
@@ -33,7 +34,11 @@ void OpenStore(std::string_view identifier) {
 }  // namespace
 
 Json GameData::GetData() const {
-    return ToJson(mData);
+    SaveGameData record = mData;
+    for (int timer = 0; timer < IndexOf(FreeTimer::NUM); ++timer) {
+        record.*FREE_TIMERS.at(timer).Text = Utility::DateToText(WithinPeriod(FreeTimer(timer)));
+    }
+    return ToJson(record);
 }
 
 void GameData::CheckData(const std::string& json) const {
@@ -46,10 +51,13 @@ void GameData::SetData(const std::string& json) {
     for (const ConfigFighterRecord& fighter : ConfigDataManager::configFighter->records) {
         if (fighter.IsFree()) UnlockFighter(fighter.id, FighterUnlockReason::FREE, "first_launch");
     }
-    mNextCasinoTime = ReadTime(mData.NextCasinoTime);
-    mNextChestTime = ReadTime(mData.NextFreeChestTime);
-    mNextFreeZenieTime = ReadTime(mData.NextFreeZenieTime);
-    mNextFreeDiamondTime = ReadTime(mData.NextFreeDiamondTime);
+    static_assert(FREE_TIMERS.size() == IndexOf(FreeTimer::NUM));
+    for (int timer = 0; timer < IndexOf(FreeTimer::NUM); ++timer) {
+        // A time that does not read is one that has passed.
+        const std::optional<DateTime> saved = Utility::ParseDate(mData.*FREE_TIMERS.at(timer).Text);
+        mFreeTimes.at(timer) = saved.value_or(Utility::GetCurrentTime() - std::chrono::years(1));
+        NextTime(FreeTimer(timer));
+    }
 }
 
 void GameData::RegisterSaveData() {
@@ -192,16 +200,20 @@ void GameData::ResetCurrentBooster() {
     DataChanged = true;
 }
 
-void GameData::UseFreeCasino(double cooldown) {
-    mNextCasinoTime = StartCooldown(Change().NextCasinoTime, cooldown);
+DateTime GameData::WithinPeriod(FreeTimer timer) const {
+    const DateTime latest = Utility::GetCurrentTime() + SecondsToTicks(FREE_TIMERS.at(IndexOf(timer)).Period);
+    return std::min(mFreeTimes.at(IndexOf(timer)), latest);
 }
 
-void GameData::UseFreeZenie(double cooldown) {
-    mNextFreeZenieTime = StartCooldown(Change().NextFreeZenieTime, cooldown);
+DateTime GameData::NextTime(FreeTimer timer) {
+    const DateTime kept = WithinPeriod(timer);
+    if (std::exchange(mFreeTimes.at(IndexOf(timer)), kept) != kept) DataChanged = true;
+    return kept;
 }
 
-void GameData::UseFreeDiamond(double cooldown) {
-    mNextFreeDiamondTime = StartCooldown(Change().NextFreeDiamondTime, cooldown);
+void GameData::StartCooldown(FreeTimer timer, double seconds) {
+    mFreeTimes.at(IndexOf(timer)) = Utility::GetCurrentTime() + SecondsToTicks(seconds);
+    DataChanged = true;
 }
 
 void GameData::AddCasinoSpinTime(int amount) {
@@ -209,9 +221,9 @@ void GameData::AddCasinoSpinTime(int amount) {
     EventOnCasinoSpineUpdated.Raise();
 }
 
-int GameData::GetFreeChestAmount(CharacterRarity rarity) const {
+int GameData::GetFreeChestAmount(CharacterRarity rarity) {
     const int count = mData.FreeChests.at(IndexOf(rarity));
-    const bool hasComeBack = rarity == CharacterRarity::Common && mNextChestTime <= Utility::GetCurrentTime();
+    const bool hasComeBack = rarity == CharacterRarity::Common && NextChestTime() <= Utility::GetCurrentTime();
     return count <= 0 && hasComeBack ? 1 : count;
 }
 
@@ -219,7 +231,7 @@ void GameData::UseFreeChest(CharacterRarity rarity) {
     int& count = --Change().FreeChests.at(IndexOf(rarity));
     if (rarity != CharacterRarity::Common || count > 0) return;
     count = 0;
-    mNextChestTime = StartCooldown(mData.NextFreeChestTime, FreeChestCooldownTime);
+    StartCooldown(FreeTimer::Chest, FreeChestCooldownTime);
 }
 
 void GameData::ClaimOneAdsGift() {

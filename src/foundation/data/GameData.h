@@ -104,18 +104,21 @@ public:
     }
     void ResetCurrentBooster();
 
-    // Free rewards. Each is there again once its time is not after `Utility::GetCurrentTime`.
+    // Free rewards. Each is there again once its time is not after `Utility::GetCurrentTime`, and none is further
+    // ahead than its own period: the free spin's `CasinoMenu::FreeCooldownTime`, the store's free gold and diamonds',
+    // and the free chest's `FreeChestCooldownTime`. A time that is, since the clock was put back or the save came from
+    // a clock that ran ahead, counts as one period from now, and is saved so.
 
-    DateTime NextCasinoTime() const { return mNextCasinoTime; }
-    DateTime NextFreeZenieTime() const { return mNextFreeZenieTime; }
-    DateTime NextFreeDiamondTime() const { return mNextFreeDiamondTime; }
-    DateTime NextChestTime() const { return mNextChestTime; }
-    void UseFreeCasino(double cooldown);
-    void UseFreeZenie(double cooldown);
-    void UseFreeDiamond(double cooldown);
+    DateTime NextCasinoTime() { return NextTime(FreeTimer::Casino); }
+    DateTime NextFreeZenieTime() { return NextTime(FreeTimer::Zenie); }
+    DateTime NextFreeDiamondTime() { return NextTime(FreeTimer::Diamond); }
+    DateTime NextChestTime() { return NextTime(FreeTimer::Chest); }
+    void UseFreeCasino(double cooldown) { StartCooldown(FreeTimer::Casino, cooldown); }
+    void UseFreeZenie(double cooldown) { StartCooldown(FreeTimer::Zenie, cooldown); }
+    void UseFreeDiamond(double cooldown) { StartCooldown(FreeTimer::Diamond, cooldown); }
     int CasinoSpinTime() const { return mData.CasinoSpinTime; }
     void AddCasinoSpinTime(int amount);
-    int GetFreeChestAmount(CharacterRarity rarity) const;
+    int GetFreeChestAmount(CharacterRarity rarity);
     void UseFreeChest(CharacterRarity rarity);
     void AddFreeChest(CharacterRarity rarity, int amount) { Change().FreeChests.at(IndexOf(rarity)) += amount; }
     int GetAdsGiftClaimed() const { return mData.AdsGiftClaimed; }
@@ -141,6 +144,15 @@ public:
     void PurchasePackage(const std::string& packageId) { ++Change().PurchaseData[packageId]; }
 
 private:
+    enum class FreeTimer { Casino, Zenie, Diamond, Chest, NUM };
+
+    /// A wait that reaches further ahead than its period can only come from a clock that was put back, or from a save
+    /// made by one that ran ahead; it counts as one period from now.
+    DateTime WithinPeriod(FreeTimer timer) const;
+    /// The time brought within its period, and kept so.
+    DateTime NextTime(FreeTimer timer);
+    void StartCooldown(FreeTimer timer, double seconds);
+
     /// The record, for changing it.
     SaveGameData& Change() {
         DataChanged = true;
@@ -149,5 +161,6 @@ private:
 
     SaveGameData mData;
     std::array<bool, ENUM_COUNT<BoosterType>> mBoosterStates{};
-    DateTime mNextCasinoTime, mNextFreeZenieTime, mNextFreeDiamondTime, mNextChestTime;
+    /// The free times, which are written into the record's texts when it is saved.
+    std::array<DateTime, IndexOf(FreeTimer::NUM)> mFreeTimes{};
 };

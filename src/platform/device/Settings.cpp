@@ -18,18 +18,28 @@ std::map<std::string, const SectionBase*>& Sections() {
     return sections;
 }
 
-Json ParseWithoutQuoting(std::string_view text, std::string_view file) {
+/// Settings to lay over what is loaded, and how a fault in them names where they come from.
+struct Source {
+    std::string Text;
+    std::string Name;
+
+    [[noreturn]] void Fail(std::string_view problem) const {
+        throw std::runtime_error(fmt::format("{}: {}", Name, problem));
+    }
+};
+
+Json ParseWithoutQuoting(const Source& source) {
     try {
-        return Json::Parse(text);
+        return Json::Parse(source.Text);
     } catch (const JsonError& error) {
         // After the line and the column, the parser goes on to quote the text at the fault.
         const std::string_view message = error.what();
-        throw AssetError(file, message.substr(0, message.find(':')));
+        source.Fail(message.substr(0, message.find(':')));
     }
 }
 
-void Apply(std::string_view text, std::string_view file) {
-    const Json document = ParseWithoutQuoting(text, file);
+void Apply(const Source& source) {
+    const Json document = ParseWithoutQuoting(source);
     JsonReader reader(JsonReader::Mode::Asset);
     try {
         for (const auto& [name, values] : document.AsObject()) {
@@ -40,7 +50,7 @@ void Apply(std::string_view text, std::string_view file) {
             reader.Leave();
         }
     } catch (const JsonError& error) {
-        throw AssetError(file, fmt::format("at {}: {}", reader.Place(), error.what()));
+        source.Fail(fmt::format("at {}: {}", reader.Place(), error.what()));
     }
 }
 
@@ -48,14 +58,14 @@ void Apply(std::string_view text, std::string_view file) {
 
 void Load(const std::filesystem::path& file) {
     for (const auto& [name, section] : Sections()) section->Reset();
-    Apply(Assets::ReadFile(DEFAULTS_FILE), DEFAULTS_FILE);
-    if (!file.empty()) Apply(Files::Get().Read(file), file.string());
+    Apply({Assets::ReadFile(DEFAULTS_FILE), fmt::format("asset {}", DEFAULTS_FILE)});
+    if (!file.empty()) Apply({Files::Get().Read(file), fmt::format("settings file {}", file.string())});
     sIsLoaded = true;
 }
 
 void Override(std::string_view text) {
     if (!sIsLoaded) Load();
-    Apply(text, "the overriding settings");
+    Apply({std::string(text), "the overriding settings"});
 }
 
 SectionBase::SectionBase(std::string name) : mName(std::move(name)) {

@@ -1,14 +1,19 @@
 #include "platform/Window.h"
 
+#include <array>
 #include <atomic>
+#include <cstdarg>
+#include <cstdio>
 #include <thread>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/device/CpuTime.h"
 #include "platform/device/FramePacer.h"
 #include "platform/render/GlRenderer.h"
@@ -27,9 +32,42 @@ std::atomic<bool> sIsRestoreRequested = false;
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
+/// The Wayland client library, which SDL loads when it looks for a compositor, writes what goes wrong straight to
+/// standard error: without one, "error: XDG_RUNTIME_DIR is invalid or not set" before the game can say that there is
+/// no display. Its lines go to the log instead, as debug lines while SDL looks for a display, since one that is not
+/// found is the game's to tell, and as warnings once a display is open.
+class WaylandLog {
+public:
+    WaylandLog() {
+        sIsSearching = true;
+        using Handler = void (*)(const char*, va_list);
+        // The same copy as SDL's, which stays loaded as long as the process.
+        void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (!library) return;
+        if (auto* setHandler = reinterpret_cast<void (*)(Handler)>(dlsym(library, "wl_log_set_handler_client"))) {
+            setHandler(&WaylandLog::Write);
+        }
+    }
+    WaylandLog(const WaylandLog&) = delete;
+    ~WaylandLog() { sIsSearching = false; }
+
+private:
+    static void Write(const char* format, va_list arguments) {
+        constexpr int LONGEST = 1024;
+        std::array<char, LONGEST> line{};
+        std::vsnprintf(line.data(), line.size(), format, arguments);
+        std::string_view text(line.data());
+        while (text.ends_with('\n')) text.remove_suffix(1);
+        Log::Write(sIsSearching ? Log::Level::Debug : Log::Level::Warning, text);
+    }
+
+    static inline std::atomic<bool> sIsSearching = false;
+};
+
 class VideoSystem {
 public:
     explicit VideoSystem(bool offscreen) {
+        const WaylandLog whileSearching;
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (offscreen) {

@@ -77,7 +77,7 @@ const ScriptCommand sMinimise("minimise", [](Pilot& pilot, const Arguments& word
 });
 
 const ScriptCommand sSettings("settings", [](Pilot& pilot, const Arguments& words) {
-    // Starting the game loads the settings anew; nothing has read them until its first frame.
+    // Nothing has read the settings until the game's first frame.
     pilot.Boot();
     Settings::Override(words.Text(0));
 });
