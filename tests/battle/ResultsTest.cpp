@@ -141,6 +141,14 @@ TEST_F(Results, AVideoRevivesOnce) {
     ExpectArrivalAt(GlobalInfo::UIMenuChooseFighter);
 }
 
+TEST_F(Results, YRevivesAsItAnswersYesOnEveryQuestion) {
+    StartFight();
+    LoseAndAwaitOffer();
+    PressKey("Y");
+    WatchVideo();
+    EXPECT_TRUE(StepUntil(IsFightOn));
+}
+
 TEST_F(Results, AVideoWithoutRewardLeavesAWayOut) {
     StartFight();
     LoseAndAwaitOffer();

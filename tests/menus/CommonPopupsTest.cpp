@@ -1,9 +1,11 @@
 #include "foundation/data/GameData.h"
 #include "foundation/data/GlobalInfo.h"
+#include "menus/casino/CasinoMenu.h"
 #include "menus/popups/MessagePopup.h"
 #include "menus/popups/RewardPopup.h"
 #include "platform/Device.h"
 #include "platform/render/Screen.h"
+#include "services/ads/AdsManager.h"
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
 
@@ -62,18 +64,72 @@ TEST_F(CommonPopups, YesHasAKeyOfItsOwnWhereverTheMainKeyStands) {
                               {GlobalInfo::UIPopupMessage, true, "Y", "yes"},
                               {GlobalInfo::UIPopupMessage, true, "Escape", "no"},
                               {GlobalInfo::UIPopupFighterMessage, false, "Y", "yes"},
-                              {GlobalInfo::UIPopupFighterMessage, false, "Return", "yes"}};
+                              {GlobalInfo::UIPopupFighterMessage, false, "Return", "yes"},
+                              {GlobalInfo::UIPopupAdsMessage, false, "Y", "yes"},
+                              {GlobalInfo::UIPopupAdsMessage, false, "Return", "yes"},
+                              {GlobalInfo::UIPopupAdsMessage, false, "Escape", "no"}};
     for (const Case& c : CASES) {
         SCOPED_TRACE(fmt::format("{} {} on {}", c.popup, c.key, c.isMainKeyOnNo ? "No" : "Yes"));
         std::string answer;
-        const Handle<MessagePopup> question =
-            CanvasManager::Push(c.popup, {"", "Text", [&] { answer = "no"; }, [&] { answer = "yes"; }})
-                .As<MessagePopup>();
+        const Handle<BaseUIMenu> question =
+            CanvasManager::Push(c.popup, {"", "Text", [&] { answer = "no"; }, [&] { answer = "yes"; }});
         ASSERT_TRUE(question);
-        if (c.isMainKeyOnNo) question->PutMainKeyOnNo();
+        if (c.isMainKeyOnNo) question.As<MessagePopup>()->PutMainKeyOnNo();
         PressKey(c.key);
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(TopScreen(), GlobalInfo::UIMenuMain);
+        CanvasManager::PopAllLayer(eUILayer::Popup);
+    }
+}
+
+TEST_F(CommonPopups, YesHasTheKeyYAlsoWhereItSaysWhatItTakes) {
+    constexpr int BRAKKA_FOR_GOLD = 1, PIM_FOR_VIDEOS = 16, TEN_SPINS_FOR_GOLD = 300;
+    Boot(R"({"SoftCurrency": 2000, "HardCurrency": 200})");
+    ASSERT_TRUE(StepUntil([] { return AdsManager::I().IsRewardAvailable(); }));
+    const auto gold = [] { return GameData::I().GetSoftCurrency(); };
+    const auto isVideoOn = [] { return static_cast<bool>(Find("RewardedClip")); };
+    int goldBefore = 0;
+    const auto openTenSpins = [&] {
+        if (!CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuCasino)) {
+            CanvasManager::Push(GlobalInfo::UIMenuCasino);
+            std::vector<int> weights(CasinoMenu::SECTOR_COUNT);
+            weights[1] = CasinoMenu::TotalChance;  // 20 gold, which opens no popup of its own
+            CasinoMenu::UpdatePercentage(weights);
+        }
+        StepSeconds(6);  // till the wheel rests, and the results of the spins before have come
+        CanvasManager::PopAllLayer(eUILayer::Popup);
+        Tap("DiamondButton");
+        ASSERT_TRUE(StepUntil([] { return TopScreen() == GlobalInfo::UIPopupCasino10XSpin; }));
+        goldBefore = gold();
+    };
+    struct Question {
+        std::function<void()> open;
+        std::function<bool()> isYes;
+    };
+    const std::map<std::string_view, Question> questions = {
+        {"free diamonds", {[] { CanvasManager::Push(GlobalInfo::UIPopupAdsDiamond); }, isVideoOn}},
+        {"a fighter for gold",
+         {[] { CanvasManager::Push(GlobalInfo::UIPopupBuyFighter, {BRAKKA_FOR_GOLD}); },
+          [] { return GameData::I().IsUnlockedFighter(BRAKKA_FOR_GOLD); }}},
+        {"a fighter for videos",
+         {[] { CanvasManager::Push(GlobalInfo::UIPopupBuyFighter, {PIM_FOR_VIDEOS}); }, isVideoOn}},
+        {"ten more spins", {openTenSpins, [&] { return gold() == goldBefore - TEN_SPINS_FOR_GOLD; }}}};
+    struct Case {
+        std::string_view question, key, answer;
+    };
+    // Enter stands on the OK of the ten spins, so that a key pressed once too often spends nothing.
+    constexpr Case CASES[] = {{"free diamonds", "Y", "yes"},        {"a fighter for gold", "Y", "yes"},
+                              {"a fighter for videos", "Y", "yes"}, {"ten more spins", "Y", "yes"},
+                              {"ten more spins", "Return", "no"},   {"free diamonds", "Escape", "no"}};
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(fmt::format("{} on {}", c.key, c.question));
+        const Question& question = questions.at(c.question);
+        question.open();
+        const std::string asking = TopScreen();
+        PressKey(c.key);
+        const std::string_view answer = question.isYes() ? "yes" : TopScreen() == asking ? "unanswered" : "no";
+        EXPECT_EQ(answer, c.answer);
+        if (isVideoOn()) WatchVideo();
         CanvasManager::PopAllLayer(eUILayer::Popup);
     }
 }

@@ -273,6 +273,24 @@ TEST_F(Menus, TheKeysStepTheDifficultyToItsEndsAndATapGoesRoundHoweverItSlides) 
         presses[i].first();
         EXPECT_EQ(TextAt("DifficultButton"), "Difficulty: " + std::string(presses[i].second)) << "press " << i;
     }
+
+    // In a tournament under way, only a press that would change the difficulty asks to give the tournament up.
+    Tap("Modes/Tournament");
+    PressKey("Up");
+    PressKey("Up");
+    ASSERT_EQ(TextAt("DifficultButton"), "Difficulty: HARD");
+    TournamentManager::I().EnterTournament(ProgressRecord::FIRST_TEAM);
+    const std::pair<std::function<void()>, bool> asks[] = {{[&] { PressKey("Up"); }, false},
+                                                           {[&] { PressKey("Down"); }, true},
+                                                           {[&] { slide(6); }, true},
+                                                           {[&] { slide(30); }, true}};
+    for (std::size_t i = 0; i < std::size(asks); ++i) {
+        asks[i].first();
+        EXPECT_EQ(TopScreen() == GlobalInfo::UIPopupMessage, asks[i].second) << "press " << i;
+        if (TopScreen() == GlobalInfo::UIPopupMessage) PressBack();
+        EXPECT_EQ(TextAt("DifficultButton"), "Difficulty: HARD") << "press " << i;
+        EXPECT_TRUE(TournamentManager::I().IsInTournament()) << "press " << i;
+    }
 }
 
 TEST_F(Menus, AnUndonePickIsOfferedAgain) {

@@ -76,6 +76,15 @@ bool GameModeMenu::IsTournamentUnderWay() const {
 }
 
 void GameModeMenu::OnDifficultClicked() {
+    // A tap steps up and goes round from HARD to EASY. The key Up steps up and the key Down, whose finger slides down
+    // the button, steps down; both stop at the ends, so that a key pressed once too often does not jump to the other.
+    const Handle<SlideDown> slide = DifficultButton->Object().Get<SlideDown>();
+    const int count = ENUM_COUNT<GameDifficult>;
+    const int current = IndexOf(mCurrentDifficult.at(IndexOf(mCurrentGameMode)));
+    const int next = slide && slide->IsKey() ? std::clamp(current + (slide->HasSlid() ? -1 : 1), 0, count - 1)
+                                             : (current + 1) % count;
+    // A key at its end changes nothing, so it asks nothing either.
+    if (next == current) return;
     if (IsTournamentUnderWay()) {
         CanvasManager::Push(
             GlobalInfo::UIPopupMessage,
@@ -85,16 +94,7 @@ void GameModeMenu::OnDifficultClicked() {
             ->PutMainKeyOnNo();
         return;
     }
-    // A tap steps up and goes round from HARD to EASY. The key Up steps up and the key Down, whose finger slides down
-    // the button, steps down; both stop at the ends, so that a key pressed once too often does not jump to the other.
-    const Handle<SlideDown> slide = DifficultButton->Object().Get<SlideDown>();
-    const int count = ENUM_COUNT<GameDifficult>;
-    const int current = IndexOf(mCurrentDifficult.at(IndexOf(mCurrentGameMode)));
-    if (slide && slide->IsKey()) {
-        OnSelectDifficult(GameDifficult(std::clamp(current + (slide->HasSlid() ? -1 : 1), 0, count - 1)));
-    } else {
-        OnSelectDifficult(GameDifficult((current + 1) % count));
-    }
+    OnSelectDifficult(GameDifficult(next));
 }
 
 void GameModeMenu::OnNext() {
