@@ -163,6 +163,32 @@ TEST_F(Menus, TheTutorialLightsAndFramesItsButtonWholeAndLeavesTheHeaderAndTheNo
     EXPECT_EQ(GameData::I().GetTutorialStep(), 2);
 }
 
+TEST_F(Menus, TheTutorialsMessageNarrowedBesideTheSkipKeepsItsTextWholeOrGoesBelowTheSkip) {
+    Boot(R"({"TutorialStep": 1})");
+    TutorialCanvas& overlay = *Scenes::FindFirst<TutorialCanvas>();
+    ASSERT_TRUE(StepUntil([&] { return overlay.MC->IsActive(); }));
+    // Where the skip has left the header's row.
+    Screen::FitToWindow(SHAPES[0]);
+    StepFrames(3);
+    const SceneObject &box = *overlay.MC->Find("Box"), &skip = overlay.SkipButton->Object();
+    const Rect gift = Find("PromoBonusButton")->WorldRect();
+    for (const auto& [text, besideIt] :
+         {std::pair{"Let try your luck with Lucky Spin!", true},
+          {"Let try your luck with Lucky Spin, where every turn of the wheel wins a prize!", false}}) {
+        // Full width again, and so in the skip's way.
+        overlay.SetMessage(true, text, {0.3f, 1}, true);
+        overlay.FinishZooms();
+        const float fullWidth = box.Size().x;
+        overlay.FitMessageBesideSkip({&gift, 1});
+        SCOPED_TRACE(text);
+        const Rect message = box.WorldRect(), button = skip.WorldRect();
+        EXPECT_EQ(overlay.TutorialText->Shrinkage(), 1);
+        EXPECT_EQ(box.Size().x < fullWidth, besideIt);
+        EXPECT_FALSE(message.Overlaps(button));
+        EXPECT_TRUE(besideIt ? message.Max.x < button.Min.x : message.Max.y < button.Min.y);
+    }
+}
+
 TEST_F(Menus, TheBackKeyAsksAboveTheTutorialAndNoGoesBackToIt) {
     Boot(R"({"TutorialStep": 1})");
     const Handle<TutorialCanvas> overlay = Scenes::FindFirst<TutorialCanvas>();

@@ -243,9 +243,10 @@ void TutorialCanvas::FitMessageBesideSkip(std::span<const Rect> kept) {
     const float shift = std::max(end - rect.Max.x, 0.0f);
     const float by = std::max(message.Max.x - (rect.Min.x + shift - MESSAGE_GAP), 0.0f);
     const SceneObject& text = TutorialText->Object();
+    const float shrinkage = TutorialText->Shrinkage();
     if (by < mMessageShape.Text.x * text.LocalScale().x) {
         NarrowMessage(by);
-        if (TutorialText->Shrinkage() == 1) return skip.Translate(Vec3(shift, 0, 0));
+        if (TutorialText->Shrinkage() >= shrinkage) return skip.Translate(Vec3(shift, 0, 0));
     }
     NarrowMessage(0);
     KeepMessageBelowSkip();
