@@ -10,6 +10,10 @@ using Step = TutorialManager::eTutorialStep;
 
 /// 4:3, 16:9 and 21:9, at one pixel to a unit.
 constexpr Vec2 SHAPES[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
+/// More frames than the frame takes to beat in and out.
+constexpr int PULSE_FRAMES = 64;
+/// A gap that a player sees at the smallest window, where a unit is two thirds of a pixel.
+constexpr float SEEN_GAP = 6;
 
 bool Encloses(const Rect& outer, const Rect& inner) {
     return glm::all(glm::lessThanEqual(outer.Min, inner.Min)) && glm::all(glm::lessThanEqual(inner.Max, outer.Max));
@@ -61,7 +65,6 @@ TEST_F(Tutorial, OnlyTheSpotlightedControlWorksWhateverShapeTheWindowTakes) {
 TEST_F(Tutorial, ItsFramesHugTheirControlsAndItsMessageAndSkipHideNoneOfThePlayersHud) {
     StartFirstBattle();
     BattleMenu& hud = BattleMenu::I();
-    hud.OnHitCount(true);
     const TouchPanel& panel = *Scenes::FindFirst<TouchPanel>();
     const auto stick = [&] { return panel.FindControl("Joystick-0"); };
     const auto block = [&] { return panel.FindControl("BLOCK-Button"); };
@@ -73,6 +76,7 @@ TEST_F(Tutorial, ItsFramesHugTheirControlsAndItsMessageAndSkipHideNoneOfThePlaye
 
     // Also where the HUD shows the hits lower down.
     for (const float lowered : {0, 90}) {
+        hud.OnHitCount(true);
         for (const Handle<HitCountEffect>& count : hud.HitCounts) count->Object().Translate(Vec3(0, -lowered, 0));
         std::vector<Rect> keptInSight{hud.P1Name->Object().WorldRect(), hud.P1KiText->Object().WorldRect()};
         for (const Handle<Label>& part : hud.HitCounts[0]->Object().GetAllInChildren<Label>())
@@ -86,24 +90,33 @@ TEST_F(Tutorial, ItsFramesHugTheirControlsAndItsMessageAndSkipHideNoneOfThePlaye
                 // A window that takes a new shape must not start the step's zooms again.
                 Screen::FitToWindow(window);
                 StepFrames(3);
-                const Rect screen{{}, Canvas::Size()}, control = framed()->WorldRect();
-                const Rect frame = Overlay().MaskFrame.at(0)->WorldRect();
+                const Rect screen{{}, Canvas::Size()};
                 SCOPED_TRACE(fmt::format("{} at {}, the hits {} lower", framed()->Name, Canvas::Size().x, lowered));
-                EXPECT_TRUE(Encloses(screen, frame));
-                EXPECT_LT(glm::distance(frame.Centre(), control.Centre()), 20);
-                EXPECT_TRUE(glm::all(glm::lessThan(frame.Size(), control.Size() + 60.0f)) &&
-                            glm::all(glm::greaterThan(frame.Size(), control.Size() * 0.85f)));
-                for (const Handle<TouchButton>& button : panel.Object().GetAllInChildren<TouchButton>()) {
-                    if (button->Object().Name.ends_with("-Button") && &button->Object() != framed().Get()) {
-                        EXPECT_FALSE(frame.Overlaps(button->Object().WorldRect())) << button->Object().Name;
+                // At every point of its beat.
+                for (int moment = 0; moment < PULSE_FRAMES; moment += 2) {
+                    const Rect control = framed()->WorldRect(), frame = Overlay().MaskFrame.at(0)->WorldRect();
+                    EXPECT_TRUE(Encloses(screen, frame)) << moment;
+                    EXPECT_LT(glm::distance(frame.Centre(), control.Centre()), 20) << moment;
+                    EXPECT_TRUE(glm::all(glm::lessThan(frame.Size(), control.Size() + 60.0f)) &&
+                                glm::all(glm::greaterThan(frame.Size(), control.Size() * 0.85f)))
+                        << moment;
+                    for (const Handle<TouchButton>& button : panel.Object().GetAllInChildren<TouchButton>()) {
+                        if (button->Object().Name.ends_with("-Button") && &button->Object() != framed().Get()) {
+                            EXPECT_FALSE(frame.Overlaps(button->Object().WorldRect()))
+                                << button->Object().Name << " " << moment;
+                        }
                     }
+                    StepFrames(2);
                 }
-                // The skip leaves in sight the inner ends of the health bars, where what is lost shows.
+                // The skip leaves in sight the inner ends of the health bars, where what is lost shows, and stands
+                // apart from the pause button.
                 const Rect skip = Overlay().SkipButton->Object().WorldRect();
                 EXPECT_TRUE(Encloses(screen, skip));
                 std::vector<Rect> top = hud.NameAndKiRects();
                 for (const char* side : {"P1/Bar", "P2/Bar"}) top.push_back(hud.Object().Find(side)->WorldRect());
                 for (const Rect& hudPart : top) EXPECT_FALSE(skip.Overlaps(hudPart));
+                const Rect pause = hud.PauseButton->Object().WorldRect();
+                EXPECT_FALSE(Rect({skip.Min - SEEN_GAP, skip.Max + SEEN_GAP}).Overlaps(pause));
                 for (const char* piece : {"Box", "Box/Coach"}) {
                     const Rect message = Overlay().MC->Find(piece)->WorldRect();
                     for (const Rect& hudPart : keptInSight) EXPECT_FALSE(message.Overlaps(hudPart)) << piece;

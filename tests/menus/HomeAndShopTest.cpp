@@ -12,6 +12,7 @@
 #include "menus/team/ChooseFighterMenu.h"
 #include "menus/tournament/TournamentManager.h"
 #include "platform/Input.h"
+#include "platform/Skeleton.h"
 #include "platform/render/Screen.h"
 #include "playtest/ReturningPlayer.h"
 #include "support/GameFixture.h"
@@ -59,13 +60,34 @@ protected:
 
 /// 4:3, 16:9 and 21:9, at one pixel to a unit.
 constexpr Vec2 SHAPES[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
+constexpr std::size_t USUAL_SHAPE = 1;
 /// How far the line of the tutorial's frame lies within its rectangle.
 constexpr float FRAME_LINE = 12;
-/// A badge grows and shrinks back in this many frames.
-constexpr int BADGE_THROB_FRAMES = 96;
+/// More frames than a badge takes to grow and shrink back, or the tutorial's frame to beat in and out.
+constexpr int PULSE_FRAMES = 100;
+/// A gap that a player sees at the smallest window, where a unit is two thirds of a pixel.
+constexpr float SEEN_GAP = 6;
 
 bool Encloses(const Rect& outer, const Rect& inner) {
     return glm::all(glm::lessThanEqual(outer.Min, inner.Min)) && glm::all(glm::lessThanEqual(inner.Max, outer.Max));
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return {rect.Min - by, rect.Max + by};
+}
+
+/// Where the faces of the fighters on a screen are: from the foot of the head to its crown, as wide as that.
+std::vector<Rect> FaceRects(SceneObject& screen) {
+    std::vector<Rect> faces;
+    for (const Handle<SkeletonAnimation>& figure : screen.GetAllInChildren<SkeletonAnimation>()) {
+        const auto place = [&](const char* bone) {
+            return Vec2(
+                figure->Object().TransformPoint(Vec3(figure->Posed().Bone(figure->Data().BoneIndex(bone)).Origin, 0)));
+        };
+        const Vec2 neck = place("head"), crown = place("crown");
+        faces.push_back(Rect::Around((neck + crown) / 2.0f, Vec2(glm::distance(neck, crown))));
+    }
+    return faces;
 }
 
 TEST_F(Menus, TheTutorialLightsAndFramesItsButtonWholeAndLeavesTheHeaderAndTheNoticesInSightAtEveryShape) {
@@ -84,14 +106,16 @@ TEST_F(Menus, TheTutorialLightsAndFramesItsButtonWholeAndLeavesTheHeaderAndTheNo
     const Step steps[] = {{"CasinoButton", {"ShopButton/Badge"}, {"Logo"}}, {"FreeButton", track, {}}};
     for (const auto& [button, notices, header] : steps) {
         ASSERT_TRUE(StepUntil([&] { return overlay.MC->IsActive() && Find(button); }));
+        // The foot of the message, by shape.
+        std::vector<float> messageFoot;
         for (const Vec2& window : SHAPES) {
             Screen::FitToWindow(window);
             StepFrames(3);
             const Rect skip = overlay.SkipButton->Object().WorldRect(), control = Find(button)->WorldRect();
             const Rect lit = overlay.Mask.at(0)->WorldRect();
             SCOPED_TRACE(fmt::format("{} at {}", TopScreen(), window.x));
-            std::vector<Rect> headed{
-                CanvasManager::GetCurrentMenu()->Object().GetInChildren<TopBar>()->Object().WorldRect()};
+            SceneObject& screen = CanvasManager::GetCurrentMenu()->Object();
+            std::vector<Rect> headed{screen.GetInChildren<TopBar>()->Object().WorldRect()};
             for (const std::string& piece : header) headed.push_back(Find(piece)->WorldRect());
             for (const Rect& piece : headed) EXPECT_FALSE(skip.Overlaps(piece));
             for (const char* piece : {"Box", "Box/Coach"})
@@ -99,16 +123,31 @@ TEST_F(Menus, TheTutorialLightsAndFramesItsButtonWholeAndLeavesTheHeaderAndTheNo
             EXPECT_TRUE(Encloses({{}, Canvas::Size()}, skip));
             EXPECT_TRUE(glm::all(glm::lessThanEqual(lit.Min, control.Min + 0.5f)) &&
                         glm::all(glm::lessThanEqual(control.Max - 0.5f, lit.Max)));
-            // The frame's line, in its pulse's rest, runs round the button's badge as that throbs, lit as the button
-            // is.
+            messageFoot.push_back(
+                std::min(overlay.MC->Find("Box")->WorldRect().Min.y, overlay.MC->Find("Box/Coach")->WorldRect().Min.y));
+            for (const char* piece : {"Box", "Box/Coach"}) {
+                for (const Rect& face : FaceRects(screen))
+                    EXPECT_FALSE(overlay.MC->Find(piece)->WorldRect().Overlaps(face)) << piece;
+            }
+            // The other buttons of the screen.
+            std::vector<Handle<SceneObject>> others;
+            for (const Handle<Button>& other : screen.GetAllInChildren<Button>()) {
+                if (!other->Object().IsWithin(*Find(button)) && !Find(button)->IsWithin(other->Object()))
+                    others.emplace_back(&other->Object());
+            }
+            // At every point of its beat, the frame's line runs round the button's badge as that throbs, lit as the
+            // button is, and both the frame and the light keep off the other buttons.
             const SceneObject& frame = *overlay.MaskFrame.at(0);
-            const Rect framed = Rect::Around(Vec2(frame.Position()), frame.Size());
-            for (int moment = 0; moment < BADGE_THROB_FRAMES; moment += 4) {
-                const Rect badge = Find(fmt::format("{}/Badge", button))->WorldRect();
-                EXPECT_TRUE(Encloses({framed.Min + FRAME_LINE, framed.Max - FRAME_LINE}, badge)) << moment;
+            for (int moment = 0; moment < PULSE_FRAMES; ++moment) {
+                const Rect badge = Find(fmt::format("{}/Badge", button))->WorldRect(), framed = frame.WorldRect();
+                EXPECT_TRUE(Encloses(Grown(framed, -FRAME_LINE), badge)) << moment;
                 const Rect pool = overlay.Mask.at(0)->WorldRect();
-                EXPECT_TRUE(Encloses({pool.Min - 0.5f, pool.Max + 0.5f}, badge)) << moment;
-                StepFrames(4);
+                EXPECT_TRUE(Encloses(Grown(pool, 0.5f), badge)) << moment;
+                for (const Handle<SceneObject>& other : others) {
+                    EXPECT_FALSE(Grown(framed, SEEN_GAP).Overlaps(other->WorldRect())) << other->Name << " " << moment;
+                    EXPECT_FALSE(pool.Overlaps(other->WorldRect())) << other->Name << " " << moment;
+                }
+                StepFrames(1);
             }
             for (const std::string& notice : notices) {
                 const Handle<SceneObject> shown = Find(notice);
@@ -118,6 +157,8 @@ TEST_F(Menus, TheTutorialLightsAndFramesItsButtonWholeAndLeavesTheHeaderAndTheNo
                         << piece << " " << notice;
             }
         }
+        // However narrow the screen, the message stands no lower than on the usual one.
+        for (const float foot : messageFoot) EXPECT_GE(foot, messageFoot[USUAL_SHAPE] - 0.5f) << button;
         // Near its end, which is lit and framed as the rest of it is.
         const Rect control = Find(button)->WorldRect();
         const Vec2 end = control.Centre() + Vec2(control.Width() * 0.4f, 0);
@@ -128,6 +169,32 @@ TEST_F(Menus, TheTutorialLightsAndFramesItsButtonWholeAndLeavesTheHeaderAndTheNo
         StepSeconds(0.5);
     }
     EXPECT_EQ(GameData::I().GetTutorialStep(), 2);
+}
+
+TEST_F(Menus, TheTutorialsMessageNarrowedBesideTheSkipKeepsItsTextWholeOrGoesBelowTheSkip) {
+    Boot(R"({"TutorialStep": 1})");
+    TutorialCanvas& overlay = *Scenes::FindFirst<TutorialCanvas>();
+    ASSERT_TRUE(StepUntil([&] { return overlay.MC->IsActive(); }));
+    // Where the skip has left the header's row.
+    Screen::FitToWindow(SHAPES[0]);
+    StepFrames(3);
+    const SceneObject &box = *overlay.MC->Find("Box"), &skip = overlay.SkipButton->Object();
+    const Rect gift = Find("PromoBonusButton")->WorldRect();
+    for (const auto& [text, besideIt] :
+         {std::pair{"Let try your luck with Lucky Spin!", true},
+          {"Let try your luck with Lucky Spin, where every turn of the wheel wins a prize!", false}}) {
+        // Full width again, and so in the skip's way.
+        overlay.SetMessage(true, text, {0.3f, 1}, true);
+        overlay.FinishZooms();
+        const float fullWidth = box.Size().x;
+        overlay.FitMessageBesideSkip({&gift, 1});
+        SCOPED_TRACE(text);
+        const Rect message = box.WorldRect(), button = skip.WorldRect();
+        EXPECT_EQ(overlay.TutorialText->Shrinkage(), 1);
+        EXPECT_EQ(box.Size().x < fullWidth, besideIt);
+        EXPECT_FALSE(message.Overlaps(button));
+        EXPECT_TRUE(besideIt ? message.Max.x < button.Min.x : message.Max.y < button.Min.y);
+    }
 }
 
 TEST_F(Menus, TheBackKeyAsksAboveTheTutorialAndNoGoesBackToIt) {

@@ -15,6 +15,8 @@ constexpr float ZOOM_SECONDS = 0.2f;
 constexpr float SMALL_MESSAGE_SCALE = 0.5f, LARGE_MASK_SCALE = 1.5f;
 /// How far a frame stands off its control, and the skip button and the message off what they must not cover.
 constexpr float FRAME_MARGIN = 14, SKIP_GAP = 16, MESSAGE_GAP = 16;
+/// How far a frame's line keeps off what its control carries.
+constexpr float FRAME_CLEARANCE = 1;
 
 /// Unlike `Rect::Overlaps`, rectangles that only touch do not intrude.
 bool Intrudes(const Rect& a, const Rect& b) {
@@ -23,6 +25,14 @@ bool Intrudes(const Rect& a, const Rect& b) {
 
 Rect Moved(const Rect& rect, Vec2 offset) {
     return {rect.Min + offset, rect.Max + offset};
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return {rect.Min - by, rect.Max + by};
+}
+
+Rect Joined(const Rect& a, const Rect& b) {
+    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
 }
 
 }  // namespace
@@ -36,6 +46,9 @@ void TutorialCanvas::OnWake() {
     TutorialProgressText->Object().SetActive(false);
     SkipButton->Clicked.Subscribe(this, [] { TutorialManager::I().SkipTutorial(); });
     mSkipPlace = SkipButton->Object().AnchoredPosition();
+    SceneObject& box = *MC->Find("Box");
+    mMessageShape = {box.AnchoredPosition(), box.Size(), box.Find("Coach")->AnchoredPosition(),
+                     TutorialText->Object().Size()};
 }
 
 void TutorialCanvas::ShowTutorial() {
@@ -66,6 +79,7 @@ void TutorialCanvas::HideTutorial() {
 void TutorialCanvas::SetMessage(bool isShow, std::string message, Vec2 pos, bool zoomFX) {
     MC->SetActive(isShow);
     if (!isShow) return;
+    NarrowMessage(0);
     Tween::StopAll(*MC);
     MC->SetLocalScale(zoomFX ? SMALL_MESSAGE_SCALE : 1);
     if (zoomFX) {
@@ -129,25 +143,45 @@ void TutorialCanvas::SetMask(int maskIndex, Vec2 targetPos, Vec2 targetSize, boo
 void TutorialCanvas::FrameControl(int maskIndex, const Rect& control, std::span<const Rect> carried) {
     if (maskIndex >= std::ssize(MaskFrame) || !MaskFrame[maskIndex]) return;
     Rect outline = control;
-    for (const Rect& piece : carried) outline = {glm::min(outline.Min, piece.Min), glm::max(outline.Max, piece.Max)};
+    for (const Rect& piece : carried) outline = Joined(outline, piece);
     // Its size, not its rectangle, which its zoom may still be growing.
     SceneObject& spotlight = *Mask.at(maskIndex);
-    const Rect lit = Rect::Around(spotlight.Position(), spotlight.Size());
-    const Rect widened{glm::min(lit.Min, outline.Min), glm::max(lit.Max, outline.Max)};
+    const Rect widened = Joined(Rect::Around(spotlight.Position(), spotlight.Size()), outline);
     spotlight.SetPosition(widened.Centre());
     spotlight.SetSize(widened.Size());
     // What is lit and framed of the control takes a finger, to its ends.
-    if (maskIndex == 0 && mFirstHole) {
-        LayPanelsAround({glm::min(mFirstHole->Min, control.Min), glm::max(mFirstHole->Max, control.Max)}, true);
-    }
+    if (maskIndex == 0 && mFirstHole) LayPanelsAround(Joined(*mFirstHole, control), true);
 
+    // At the top of its beat the frame stands far enough off what the control carries for its line to clear that
+    // at the bottom of the beat too.
+    const float deepest =
+        FramePulse.Keys.empty() ? 0 : std::ranges::max(FramePulse.Keys, {}, &Curve<float>::Key::Value).Value;
+    Rect framed = Grown(control, FRAME_MARGIN);
+    for (const Rect& piece : carried) framed = Joined(framed, Grown(piece, FrameLine + FRAME_CLEARANCE + deepest));
     const Rect overlay{{}, mCanvasSize};
-    const Rect framed{glm::max(outline.Min - FRAME_MARGIN, overlay.Min),
-                      glm::min(outline.Max + FRAME_MARGIN, overlay.Max)};
+    const Rect held{glm::max(framed.Min, overlay.Min), glm::min(framed.Max, overlay.Max)};
+    // A side that the overlay's edge holds in keeps still, or it would close on what it frames.
+    const Vec4 beating(glm::equal(Vec4(framed.Min, framed.Max), Vec4(held.Min, held.Max)));
+    mFrameBeats.resize(MaskFrame.size());
     // In the spotlight's own units, so that its zoom takes the frame along.
-    SceneObject& frame = *MaskFrame[maskIndex];
-    frame.SetSize(glm::max(framed.Size(), Vec2(0)));
-    frame.SetAnchoredPosition(framed.Centre() - Vec2(spotlight.Position()));
+    mFrameBeats[maskIndex] = FrameBeat{Moved(held, -Vec2(spotlight.Position())), beating};
+    LayFrame(maskIndex, FramePulse.At(mPulseTime, 0));
+}
+
+void TutorialCanvas::OnAnimate() {
+    if (FramePulse.Keys.empty()) return;
+    mPulseTime = std::fmod(mPulseTime + Time::Delta(), std::max(FramePulse.Keys.back().Time, Time::FIXED_STEP));
+    for (int index = 0; index < std::ssize(mFrameBeats); ++index) LayFrame(index, FramePulse.At(mPulseTime, 0));
+}
+
+void TutorialCanvas::LayFrame(int index, float inset) {
+    if (!mFrameBeats.at(index)) return;
+    const auto& [rest, beating] = *mFrameBeats[index];
+    const Vec4 sides = inset * beating;
+    const Rect beat{rest.Min + Vec2(sides.x, sides.y), rest.Max - Vec2(sides.z, sides.w)};
+    SceneObject& frame = *MaskFrame[index];
+    frame.SetSize(glm::max(beat.Size(), Vec2(0)));
+    frame.SetAnchoredPosition(beat.Centre());
 }
 
 void TutorialCanvas::KeepSkipClearOf(std::span<const Rect> kept) {
@@ -188,6 +222,44 @@ void TutorialCanvas::KeepMessageBelowSkip() {
     const Rect skip = SkipButton->Object().WorldRect(), message = MessageRect();
     if (message.Min.x < skip.Max.x + MESSAGE_GAP && skip.Min.x - MESSAGE_GAP < message.Max.x)
         KeepMessageBelow(skip.Min.y - MESSAGE_GAP);
+}
+
+void TutorialCanvas::FitMessageBesideSkip(std::span<const Rect> kept) {
+    SceneObject& skip = SkipButton->Object();
+    const Rect rect = skip.WorldRect(), message = MessageRect();
+    if (!Intrudes(message, Grown(rect, MESSAGE_GAP))) return;
+
+    // The coach is on the left of the box, so the button goes right: up to the first thing in its row.
+    float end = mCanvasSize.x;
+    std::vector<Rect> blocking(kept.begin(), kept.end());
+    for (int index = 0; index < std::ssize(mFrameBeats); ++index) {
+        if (mFrameBeats[index] && MaskFrame[index]->IsActive())
+            blocking.push_back(Moved(mFrameBeats[index]->Rest, Vec2(Mask.at(index)->Position())));
+    }
+    for (const Rect& other : blocking) {
+        const bool inRow = other.Min.y < rect.Max.y + SKIP_GAP && rect.Min.y - SKIP_GAP < other.Max.y;
+        if (inRow && other.Max.x > rect.Min.x) end = std::min(end, other.Min.x - SKIP_GAP);
+    }
+    const float shift = std::max(end - rect.Max.x, 0.0f);
+    const float by = std::max(message.Max.x - (rect.Min.x + shift - MESSAGE_GAP), 0.0f);
+    const SceneObject& text = TutorialText->Object();
+    const float shrinkage = TutorialText->Shrinkage();
+    if (by < mMessageShape.Text.x * text.LocalScale().x) {
+        NarrowMessage(by);
+        if (TutorialText->Shrinkage() >= shrinkage) return skip.Translate(Vec3(shift, 0, 0));
+    }
+    NarrowMessage(0);
+    KeepMessageBelowSkip();
+}
+
+void TutorialCanvas::NarrowMessage(float by) {
+    SceneObject& box = *MC->Find("Box");
+    box.SetSize(mMessageShape.Size - Vec2(by, 0));
+    box.SetAnchoredPosition(mMessageShape.Place - Vec2(by / 2, 0));
+    // The coach and the text keep their left ends.
+    box.Find("Coach")->SetAnchoredPosition(mMessageShape.Coach + Vec2(by / 2, 0));
+    SceneObject& text = TutorialText->Object();
+    text.SetSize(mMessageShape.Text - Vec2(by / text.LocalScale().x, 0));
 }
 
 void TutorialCanvas::FinishZooms() {

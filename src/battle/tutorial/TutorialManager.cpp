@@ -207,6 +207,7 @@ void TutorialManager::PointAtControl(Step step) const {
     mTutorialCanvas->KeepMessageBelow(hud.TopBandBottom() - HUD_BAND_GAP);
     std::vector<Rect> topOfHud = hud.HealthBarRects();
     std::ranges::copy(hud.NameAndKiRects(), std::back_inserter(topOfHud));
+    topOfHud.push_back(hud.PauseButton->Object().WorldRect());
     mTutorialCanvas->KeepSkipClearOf(topOfHud);
     mTutorialCanvas->KeepMessageBelowSkip();
 
@@ -301,8 +302,13 @@ Routine TutorialManager::CRStartUITutorial(eTutorialUIStep step) {
             if (const Handle<TopBar> balances = screen->Object().GetInChildren<TopBar>())
                 header.push_back(balances->Object().WorldRect());
             mTutorialCanvas->KeepSkipClearOf(header);
-            mTutorialCanvas->KeepMessageBelowSkip();
-            mTutorialCanvas->KeepMessageClearOf(ShownRects<TutorialLandmark>(screen->Object()));
+            // Where the skip has had to leave the header's row, it goes on along its new row, clear of the screen's
+            // buttons, for the message to keep its height beside it.
+            const std::vector<Rect> landmarks = ShownRects<TutorialLandmark>(screen->Object());
+            mTutorialCanvas->KeepMessageClearOf(landmarks);
+            std::ranges::copy(ShownRects<Button>(screen->Object()), std::back_inserter(header));
+            mTutorialCanvas->FitMessageBesideSkip(header);
+            mTutorialCanvas->KeepMessageClearOf(landmarks);
         });
         button->StartTutorial();
         while (button && button->IsRunning() && !button->Clicked) co_await NextFrame();
