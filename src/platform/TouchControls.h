@@ -44,6 +44,7 @@ public:
 
     bool WasPressed() const;
     bool IsHeld() const { return !mFingers.empty() || WasPressed(); }
+    bool ActsWhileHeld() const override { return true; }
 
 private:
     void OnEnable() override;
@@ -74,6 +75,7 @@ public:
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerMove(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;
+    bool ActsWhileHeld() const override { return true; }
 
 private:
     void OnWake() override;
@@ -92,6 +94,8 @@ BOOST_DESCRIBE_STRUCT(TouchJoystick, (), (AxisX, AxisY, Knob, DeadZone))
 class TouchRegion final : public PointerTarget {
 public:
     Handle<TouchJoystick> Joystick;
+
+    bool ActsWhileHeld() const override { return true; }
 
 private:
     void OnPointerDown(const Pointer& pointer) override { Joystick->Summon(pointer); }

@@ -477,21 +477,34 @@ TEST_F(QuickPresses, AThumbOrAKeyHeldAsTheFightComesInSteersOnceTheFightIsOn) {
             StepFrames();
         }
     };
+    // Where the stick stands, as the first fight shows.
+    std::optional<Vec2> right;
     for (const Presser by : {Presser::Finger, Presser::Key}) {
-        for (const double after : {0.05, 0.2}) {
-            SCOPED_TRACE(fmt::format("{} held from {} s after the HUD came", NameOf(by), after));
+        // Below zero, the thumb is laid on the glass, or the key held, while the fight is still loading.
+        for (const double after : {0.05, 0.2, -1.0}) {
+            SCOPED_TRACE(after < 0 ? fmt::format("{} held from before the HUD came", NameOf(by))
+                                   : fmt::format("{} held from {} s after the HUD came", NameOf(by), after));
             BeginBattle({});
+            const auto press = [&] {
+                if (by == Presser::Key) {
+                    Input::KeyDown("D");
+                } else {
+                    Input::FingerDown(STICK_FINGER, right.value());
+                }
+            };
+            if (after < 0) {
+                ASSERT_TRUE(StepUntil([] { return TopScreen() == GlobalInfo::UIMenuPreBattle; }));
+                press();
+            }
             ASSERT_TRUE(StepUntil([] {
                 GameRemoteConfig::I().PreBattleAdsFeature = false;
                 return CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuBattle) != nullptr;
             }));
             const double hudCame = Time::UnscaledNow();
-            run(after);
-            const Vec2 right = PointOf(Where::Fight, {"Joystick-0", {0.8f, 0}});
-            if (by == Presser::Key) {
-                Input::KeyDown("D");
-            } else {
-                Input::FingerDown(STICK_FINGER, right);
+            if (!right) right = PointOf(Where::Fight, {"Joystick-0", {0.8f, 0}});
+            if (after >= 0) {
+                run(after);
+                press();
             }
             // The fight and its controls are one view, which came by itself: too soon for the eye.
             run(Time::FIXED_STEP);
@@ -508,7 +521,7 @@ TEST_F(QuickPresses, AThumbOrAKeyHeldAsTheFightComesInSteersOnceTheFightIsOn) {
             if (by == Presser::Key) {
                 Input::KeyUp("D");
             } else {
-                Input::FingerUp(STICK_FINGER, right);
+                Input::FingerUp(STICK_FINGER, *right);
             }
             StepFrames();
             EXPECT_EQ(TouchControls::Axis("Horizontal"), 0);

@@ -2,6 +2,7 @@
 #include "platform/Render.h"
 #include "platform/TouchControls.h"
 #include "platform/Ui.h"
+#include "platform/input/Press.h"
 #include "support/Frames.h"
 #include "support/Probe.h"
 
@@ -283,4 +284,36 @@ TEST_F(Fingers, AKeyBringsItsControlIntoViewInItsListAndPressesIt) {
     EXPECT_EQ(Clicks(), "Row8");
     const Rect list = mCanvas->Find("List")->WorldRect(), row = mCanvas->Find("List/Rows/Row8")->WorldRect();
     EXPECT_TRUE(list.Min.y <= row.Min.y && row.Max.y <= list.Max.y) << "the row is wholly in sight";
+}
+
+TEST_F(Fingers, WhatIsHeldOnNothingTakesOnlyAControlThatActsWhileHeldOnceItHasBeenSeen) {
+    Show("Popup");
+    StepFrames();
+    // On the popup, which takes nothing, over the touch button, the button and the stick.
+    Input::FingerDown(1, At("Fire"));
+    Input::FingerDown(2, At("Ok"));
+    Input::KeyDown("D");
+    Input::KeyDown("Return");
+    StepFrames(30);
+    EXPECT_FALSE(TouchControls::IsHeld("Fire"));
+    EXPECT_EQ(Stick(), Vec2());
+
+    // The popup closes by itself: what it uncovers has not been seen yet.
+    Show("Popup", false);
+    StepFrames(6);
+    EXPECT_FALSE(TouchControls::IsHeld("Fire"));
+    EXPECT_EQ(Stick(), Vec2());
+    StepSeconds(Press::BURST_GAP);
+    EXPECT_TRUE(TouchControls::IsHeld("Fire"));
+    EXPECT_EQ(Stick(), Vec2(1, 0));
+
+    // A click's control never takes a press that did not begin on it.
+    Input::FingerUp(2, At("Ok"));
+    Input::KeyUp("Return");
+    EXPECT_EQ(Clicks(), "");
+    Input::FingerUp(1, At("Fire"));
+    Input::KeyUp("D");
+    StepFrames();
+    EXPECT_FALSE(TouchControls::IsHeld("Fire"));
+    EXPECT_EQ(Stick(), Vec2());
 }

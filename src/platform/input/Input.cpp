@@ -40,6 +40,10 @@ struct RefusedFinger {
     Vec2 At;
 };
 std::map<std::int64_t, RefusedFinger> sRefused;
+/// The fingers that touched down on nothing that a finger can press or drag, with what they see where they are now and
+/// since when. A control that acts while held takes such a finger once it has been in sight for `Press::BURST_GAP`: a
+/// thumb laid on the glass while a fight is loading steers once it is on.
+std::map<std::int64_t, RefusedFinger> sResting;
 /// The press of the back key that is held, if it reached nothing for coming too soon.
 std::optional<Refusal> sRefusedBack;
 
@@ -58,6 +62,7 @@ void Lift(std::int64_t id, bool mayClick) {
         }
         return;
     }
+    if (sResting.erase(id) > 0) return;
     auto finger = sFingers.extract(id);
     if (finger && finger.mapped().Release(mayClick)) {
         const Press& press = finger.mapped();
@@ -101,6 +106,18 @@ void TakeUpRefusals() {
         refused = sRefused.erase(refused);
         sFingers.try_emplace(id, id, finger.At);
     }
+    for (auto resting = sResting.begin(); resting != sResting.end();) {
+        const Sight seen = Press::SightAt(resting->second.At);
+        resting->second.Why.Follow(seen);
+        const Handle<SceneObject> receiver = Press::ReceiverAt(resting->second.At);
+        if (!receiver || !Press::ActsWhileHeld(*receiver) || !resting->second.Why.IsOver(seen)) {
+            ++resting;
+            continue;
+        }
+        const auto [id, finger] = *resting;
+        resting = sResting.erase(resting);
+        sFingers.try_emplace(id, id, finger.At);
+    }
     KeyBinding::OnKeysHeld(sHeldKeys);
     if (sRefusedBack) AnswerBackKey();
 }
@@ -115,14 +132,20 @@ void FingerDown(std::int64_t id, Vec2 position) {
             sRefused.insert_or_assign(id, RefusedFinger{Refusal::Of(seen, run), position, position});
             return;
         }
-        sFingers.try_emplace(id, id, position);
+        const auto finger = sFingers.try_emplace(id, id, position).first;
+        if (finger->second.TookNothing()) {
+            sFingers.erase(finger);
+            sResting.insert_or_assign(id, RefusedFinger{Refusal::Of(seen, nullptr), position, position});
+        }
     });
 }
 
 void FingerMove(std::int64_t id, Vec2 position) {
     sQueued.push_back([=] {
         if (const auto finger = sFingers.find(id); finger != sFingers.end()) finger->second.MoveTo(position);
-        if (const auto refused = sRefused.find(id); refused != sRefused.end()) refused->second.At = position;
+        for (auto* waiting : {&sRefused, &sResting}) {
+            if (const auto finger = waiting->find(id); finger != waiting->end()) finger->second.At = position;
+        }
     });
 }
 
@@ -164,6 +187,7 @@ void ReleaseAll() {
     sQueued.push_back([] {
         while (!sFingers.empty()) Lift(sFingers.begin()->first, false);
         sRefused.clear();
+        sResting.clear();
         sRefusedBack.reset();
         sHeldKeys.clear();
         KeyBinding::OnKeyUp(sHeldKeys, false);
@@ -179,6 +203,7 @@ void Reset() {
     sDragThreshold = DEFAULT_DRAG_THRESHOLD;
     sBursts.clear();
     sRefused.clear();
+    sResting.clear();
     sRefusedBack.reset();
     KeyBinding::Forget();
 }

@@ -57,6 +57,10 @@ struct RefusedKey {
     Refusal Why;
 };
 std::vector<RefusedKey> sRefused;
+/// The keys that are held without pressing anything, with what the control that each would press shows and since when.
+/// A control that acts while held takes such a key once it has been in sight for `Press::BURST_GAP`: D held while a
+/// fight is loading steers once it is on.
+std::vector<RefusedKey> sResting;
 
 }  // namespace
 
@@ -79,6 +83,7 @@ void KeyBinding::OnKeyDown(std::string_view key, std::span<const std::string> he
     for (const Handle<KeyBinding>& binding : std::vector(sRunning)) {
         if (binding->IsBound(key) && (binding->mPress || binding->TryPress(key))) return binding->Follow(held, false);
     }
+    sResting.push_back({std::string(key), {}});
 }
 
 void KeyBinding::OnKeyUp(std::span<const std::string> held, bool mayClick) {
@@ -88,6 +93,7 @@ void KeyBinding::OnKeyUp(std::span<const std::string> held, bool mayClick) {
         if (isLetGo(refused)) KeyRun::LetGo(refused.Key);
     }
     std::erase_if(sRefused, isLetGo);
+    std::erase_if(sResting, isLetGo);
 }
 
 void KeyBinding::OnKeysHeld(std::span<const std::string> held) {
@@ -112,6 +118,30 @@ void KeyBinding::OnKeysHeld(std::span<const std::string> held) {
     for (const RefusedKey& refused : std::exchange(sRefused, {})) {
         if (!takeUp(refused)) sRefused.push_back(refused);
     }
+
+    // Whether the key presses now, or has joined a press of its control by another key.
+    const auto takeUpResting = [&](RefusedKey& resting) {
+        for (const Handle<KeyBinding>& binding : std::vector(sRunning)) {
+            if (!binding || !binding->IsBound(resting.Key)) continue;
+            if (binding->mPress) return true;
+            SceneObject& control = *binding->Object().Parent();
+            ListKeeper list(control);
+            const std::optional<Rect> part = binding->Aim(true);
+            if (!part) continue;
+            const Sight seen = Press::SightOf(control);
+            resting.Why.Follow(seen);
+            if (!Press::ActsWhileHeld(control) || !resting.Why.IsOver(seen)) return false;
+            list.Keep();
+            binding->Begin(resting.Key, *part);
+            binding->Follow(held, false);
+            return true;
+        }
+        resting.Why = {};
+        return false;
+    };
+    for (RefusedKey& resting : std::exchange(sResting, {})) {
+        if (!takeUpResting(resting)) sResting.push_back(std::move(resting));
+    }
 }
 
 bool KeyBinding::IsInBurst(std::string_view key) {
@@ -128,6 +158,7 @@ bool KeyBinding::IsInBurst(std::string_view key) {
 void KeyBinding::Forget() {
     sBurst = {};
     sRefused.clear();
+    sResting.clear();
 }
 
 bool KeyBinding::IsBound(std::string_view key) const {

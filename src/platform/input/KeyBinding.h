@@ -32,11 +32,11 @@ public:
     static void OnKeyDown(std::string_view key, std::span<const std::string> held);
     static void OnKeyUp(std::span<const std::string> held, bool mayClick);
     /// Called once a frame, after the keys' changes: lets a held key that was refused press, once what it would press
-    /// has been seen (`Refusal`).
+    /// has been seen (`Refusal`); and one that pressed nothing, once a control that acts while held has come for it.
     static void OnKeysHeld(std::span<const std::string> held);
     /// Whether a press of the key now would press nothing, for what it would press has not yet been seen.
     static bool IsInBurst(std::string_view key);
-    /// Forgets every run of a key, and every key refused.
+    /// Forgets every run of a key, and every key refused or held on nothing.
     static void Forget();
 
 private:

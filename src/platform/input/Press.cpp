@@ -30,6 +30,13 @@ Handle<SceneObject> Press::ReceiverAt(Vec2 point) {
     return target ? &target->Object() : nullptr;
 }
 
+bool Press::ActsWhileHeld(const SceneObject& receiver) {
+    return std::ranges::any_of(receiver.Components(), [](const Component& component) {
+        const auto* target = dynamic_cast<const PointerTarget*>(&component);
+        return target && target->IsRunning() && target->ActsWhileHeld();
+    });
+}
+
 Handle<PointerTarget> Press::DraggableAt(Vec2 point) {
     return NearestTarget(point, std::mem_fn(&PointerTarget::TakesDrags));
 }
@@ -61,6 +68,10 @@ Refusal Refusal::Of(const Sight& sight, const ClickRun* run) {
 
 bool Refusal::IsOver(const Sight& now) const {
     return now == Seen && now.IsShowing() && Time::UnscaledNow() - SeenFrom >= Press::BURST_GAP - Time::TOLERANCE;
+}
+
+void Refusal::Follow(const Sight& now) {
+    if (now != Seen) *this = {now, std::max(now.ShownAt, Time::UnscaledNow())};
 }
 
 bool Sight::IsShowing() const {

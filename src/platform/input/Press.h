@@ -41,6 +41,8 @@ struct Refusal {
     static Refusal Of(const Sight& sight, const ClickRun* run);
     /// Whether the press, which sees `now`, has seen it for long enough; false once it sees something else.
     bool IsOver(const Sight& now) const;
+    /// For a press that waits on what comes under it: begins the wait anew where it sees something else now.
+    void Follow(const Sight& now);
 };
 
 /// One finger's way through the interface, from its touching down to its lifting.
@@ -64,6 +66,8 @@ public:
 
     /// The object whose targets a finger at that point would press, or null.
     static Handle<SceneObject> ReceiverAt(Vec2 point);
+    /// Whether the object has a target that acts while held (`PointerTarget::ActsWhileHeld`).
+    static bool ActsWhileHeld(const SceneObject& receiver);
     /// The target that would take a drag or the wheel at that point, or null.
     static Handle<PointerTarget> DraggableAt(Vec2 point);
 
@@ -75,6 +79,8 @@ public:
 
     /// What the press went to; null for nothing, or once that is destroyed.
     Handle<SceneObject> Receiver() const { return mReceiver; }
+    /// Whether it found nothing to press nor to drag where it touched down.
+    bool TookNothing() const { return !mReceiver && !mDraggable; }
     /// What the finger saw where it touched down.
     const Sight& Seen() const { return mSeen; }
     Vec2 Position() const { return mPointer.Position; }

@@ -29,6 +29,10 @@ public:
     /// Ends every press, also one whose object has been deactivated meanwhile.
     virtual void OnPointerUp(const Pointer&) {}
 
+    /// Whether it acts for as long as a finger is held on it, as a stick or a fight's button does, rather than on a
+    /// click. Such a control also takes a finger, or a key, that was already held where it came, once the eye has seen
+    /// it there; a click's control never takes a press that did not begin on it.
+    virtual bool ActsWhileHeld() const { return false; }
     /// Whether this takes over a press on or below its object once the finger has passed the drag threshold.
     virtual bool TakesDrags() const { return false; }
     virtual void OnDrag(const Pointer&) {}
