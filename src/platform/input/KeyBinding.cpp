@@ -97,50 +97,33 @@ void KeyBinding::OnKeyUp(std::span<const std::string> held, bool mayClick) {
 }
 
 void KeyBinding::OnKeysHeld(std::span<const std::string> held) {
-    // Whether the refusal is over: the key presses now, or has joined a press of its control by another key.
-    const auto takeUp = [&](const RefusedKey& refused) {
+    // Whether the wait is over: the key presses now, or has joined a press of its control by another key. A key that
+    // was refused waits on what it saw; one held on nothing on whatever it would press, if that acts while held.
+    const auto takeUp = [&](RefusedKey& waiting, bool isResting) {
         for (const Handle<KeyBinding>& binding : std::vector(sRunning)) {
-            if (!binding || !binding->IsBound(refused.Key)) continue;
-            if (binding->mPress) return true;
-            SceneObject& control = *binding->Object().Parent();
-            ListKeeper list(control);
-            const std::optional<Rect> part = binding->Aim(true);
-            if (!part) continue;
-            if (!refused.Why.IsOver(Press::SightOf(control))) return false;
-            list.Keep();
-            binding->Begin(refused.Key, *part);
-            binding->Follow(held, false);
-            return true;
-        }
-        return false;
-    };
-    // Over a copy: what is pressed may open and close screens.
-    for (const RefusedKey& refused : std::exchange(sRefused, {})) {
-        if (!takeUp(refused)) sRefused.push_back(refused);
-    }
-
-    // Whether the key presses now, or has joined a press of its control by another key.
-    const auto takeUpResting = [&](RefusedKey& resting) {
-        for (const Handle<KeyBinding>& binding : std::vector(sRunning)) {
-            if (!binding || !binding->IsBound(resting.Key)) continue;
+            if (!binding || !binding->IsBound(waiting.Key)) continue;
             if (binding->mPress) return true;
             SceneObject& control = *binding->Object().Parent();
             ListKeeper list(control);
             const std::optional<Rect> part = binding->Aim(true);
             if (!part) continue;
             const Sight seen = Press::SightOf(control);
-            resting.Why.Follow(seen);
-            if (!Press::ActsWhileHeld(control) || !resting.Why.IsOver(seen)) return false;
+            if (isResting) waiting.Why.Follow(seen);
+            if ((isResting && !Press::ActsWhileHeld(control)) || !waiting.Why.IsOver(seen)) return false;
             list.Keep();
-            binding->Begin(resting.Key, *part);
+            binding->Begin(waiting.Key, *part);
             binding->Follow(held, false);
             return true;
         }
-        resting.Why = {};
+        if (isResting) waiting.Why = {};
         return false;
     };
+    // Over copies: what is pressed may open and close screens.
+    for (RefusedKey& refused : std::exchange(sRefused, {})) {
+        if (!takeUp(refused, false)) sRefused.push_back(std::move(refused));
+    }
     for (RefusedKey& resting : std::exchange(sResting, {})) {
-        if (!takeUpResting(resting)) sResting.push_back(std::move(resting));
+        if (!takeUp(resting, true)) sResting.push_back(std::move(resting));
     }
 }
 
