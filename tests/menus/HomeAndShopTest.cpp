@@ -25,9 +25,9 @@ class Menus : public GameFixture {
 protected:
     static std::string TextAt(std::string_view path) { return Find(path)->GetInChildren<Label>()->Text; }
 
-    /// How much the keycap on PLAY shows, after a frame.
+    /// How much the keycap on PLAY shows, a few frames on: hints look again only every few frames.
     static float PlaysKeycap() {
-        StepFrames();
+        StepFrames(8);
         const SceneObject& home = CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuMain)->Object();
         return home.Find("StartButton/Key")->Get<Fader>()->Alpha;
     }

@@ -509,7 +509,8 @@ TEST_F(QuickPresses, AThumbOrAKeyHeldAsTheFightComesInSteersOnceTheFightIsOn) {
             // The fight and its controls are one view, which came by itself: too soon for the eye.
             run(Time::FIXED_STEP);
             EXPECT_EQ(TouchControls::Axis("Horizontal"), 0) << "before the HUD has been seen";
-            run(Press::BURST_GAP - (Time::UnscaledNow() - hudCame) + 0.05);
+            // What was held on nothing looks again only every few frames.
+            run(Press::BURST_GAP - (Time::UnscaledNow() - hudCame) + (after < 0 ? 0.1 : 0.05));
             EXPECT_GT(TouchControls::Axis("Horizontal"), 0) << "once the HUD has been seen";
 
             ASSERT_TRUE(StepUntil(IsFightOn, 10));

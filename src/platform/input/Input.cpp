@@ -106,7 +106,7 @@ void TakeUpRefusals() {
         refused = sRefused.erase(refused);
         sFingers.try_emplace(id, id, finger.At);
     }
-    for (auto resting = sResting.begin(); resting != sResting.end();) {
+    for (auto resting = sResting.begin(); Press::IsFrameToLookAgain() && resting != sResting.end();) {
         const Sight seen = Press::SightAt(resting->second.At);
         resting->second.Why.Follow(seen);
         const Handle<SceneObject> receiver = Press::ReceiverAt(resting->second.At);
@@ -135,7 +135,9 @@ void FingerDown(std::int64_t id, Vec2 position) {
         const auto finger = sFingers.try_emplace(id, id, position).first;
         if (finger->second.TookNothing()) {
             sFingers.erase(finger);
-            sResting.insert_or_assign(id, RefusedFinger{Refusal::Of(seen, nullptr), position, position});
+            Refusal waiting = Refusal::Of(seen, nullptr);
+            waiting.LookedAt = Time::UnscaledNow();
+            sResting.insert_or_assign(id, RefusedFinger{waiting, position, position});
         }
     });
 }

@@ -83,7 +83,7 @@ void KeyBinding::OnKeyDown(std::string_view key, std::span<const std::string> he
     for (const Handle<KeyBinding>& binding : std::vector(sRunning)) {
         if (binding->IsBound(key) && (binding->mPress || binding->TryPress(key))) return binding->Follow(held, false);
     }
-    sResting.push_back({std::string(key), {}});
+    sResting.push_back({std::string(key), {.LookedAt = Time::UnscaledNow()}});
 }
 
 void KeyBinding::OnKeyUp(std::span<const std::string> held, bool mayClick) {
@@ -115,13 +115,14 @@ void KeyBinding::OnKeysHeld(std::span<const std::string> held) {
             binding->Follow(held, false);
             return true;
         }
-        if (isResting) waiting.Why = {};
+        if (isResting) waiting.Why.Follow({});
         return false;
     };
     // Over copies: what is pressed may open and close screens.
     for (RefusedKey& refused : std::exchange(sRefused, {})) {
         if (!takeUp(refused, false)) sRefused.push_back(std::move(refused));
     }
+    if (!Press::IsFrameToLookAgain()) return;
     for (RefusedKey& resting : std::exchange(sResting, {})) {
         if (!takeUp(resting, true)) sResting.push_back(std::move(resting));
     }
@@ -206,7 +207,7 @@ void KeyBinding::Follow(std::span<const std::string> held, bool mayClick) {
 
 void KeyBinding::OnEnable() {
     sRunning.push_back(this);
-    OnLateFrame();
+    ShowHints();
 }
 
 void KeyBinding::OnDisable() {
@@ -215,6 +216,36 @@ void KeyBinding::OnDisable() {
 }
 
 void KeyBinding::OnLateFrame() {
-    // The hint shows only where the key reaches: not through the dim of a dialog above, nor under a tutorial.
-    if (const Handle<Fader> hint = Object().Get<Fader>()) hint->Alpha = Input::IsKeyboardInUse() && Aim(false) ? 1 : 0;
+    // A hint that lags its dialog's dim by a few frames is lost on the eye, while the dim fades in.
+    constexpr int FRAMES_APART = 8;
+    static std::int64_t shownIn = -1;
+    if (Time::Frame() % FRAMES_APART == 0 && std::exchange(shownIn, Time::Frame()) != Time::Frame()) ShowHints();
+}
+
+void KeyBinding::ShowHints() {
+    // As `Aim` finds each control, but in one walk through the interface for all of them, which costs no more than one.
+    std::array<Vec2, Canvas::MOST_AT_ONCE> points;
+    std::array<Handle<SceneObject>, Canvas::MOST_AT_ONCE> hits;
+    std::array<KeyBinding*, Canvas::MOST_AT_ONCE> bindings{};
+    std::size_t count = 0;
+    const auto showThem = [&] {
+        Canvas::HitTest(std::span(points).first(count), std::span(hits).first(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool reaches = Press::ReceiverOf(hits[i]) == bindings[i]->Object().Parent();
+            bindings[i]->Object().Get<Fader>()->Alpha = reaches ? 1 : 0;
+        }
+        count = 0;
+    };
+    for (const Handle<KeyBinding>& binding : sRunning) {
+        const Handle<Fader> hint = binding->Object().Get<Fader>();
+        if (!hint) continue;
+        const std::optional<Rect> part =
+            Input::IsKeyboardInUse() ? VisiblePart(*binding->Object().Parent()) : std::nullopt;
+        hint->Alpha = 0;
+        if (!part) continue;
+        points.at(count) = part->Centre();
+        bindings.at(count) = binding.Get();
+        if (++count == Canvas::MOST_AT_ONCE) showThem();
+    }
+    showThem();
 }

@@ -9,8 +9,8 @@
 namespace {
 
 template <class Accept>
-Handle<PointerTarget> NearestTarget(Vec2 point, Accept accept) {
-    for (Handle<SceneObject> object = Canvas::HitTest(point); object; object = object->Parent()) {
+Handle<PointerTarget> NearestTarget(Handle<SceneObject> hit, Accept accept) {
+    for (Handle<SceneObject> object = hit; object; object = object->Parent()) {
         for (Component& component : object->Components()) {
             auto* target = dynamic_cast<PointerTarget*>(&component);
             if (target && target->IsRunning() && accept(*target)) return target;
@@ -26,7 +26,11 @@ void Call(PointerTarget& target, void (PointerTarget::*event)(const Pointer&), c
 }  // namespace
 
 Handle<SceneObject> Press::ReceiverAt(Vec2 point) {
-    const Handle<PointerTarget> target = NearestTarget(point, [](const PointerTarget&) { return true; });
+    return ReceiverOf(Canvas::HitTest(point));
+}
+
+Handle<SceneObject> Press::ReceiverOf(Handle<SceneObject> hit) {
+    const Handle<PointerTarget> target = NearestTarget(hit, [](const PointerTarget&) { return true; });
     return target ? &target->Object() : nullptr;
 }
 
@@ -38,7 +42,7 @@ bool Press::ActsWhileHeld(const SceneObject& receiver) {
 }
 
 Handle<PointerTarget> Press::DraggableAt(Vec2 point) {
-    return NearestTarget(point, std::mem_fn(&PointerTarget::TakesDrags));
+    return NearestTarget(Canvas::HitTest(point), std::mem_fn(&PointerTarget::TakesDrags));
 }
 
 Sight Press::SightOf(SceneObject& object) {
@@ -61,6 +65,11 @@ bool Press::IsUnseen(const Sight& sight, const ClickRun* run) {
     return sight.CameByItself && Time::UnscaledNow() - sight.ShownAt < BURST_GAP - Time::TOLERANCE;
 }
 
+bool Press::IsFrameToLookAgain() {
+    constexpr int FRAMES_APART = 4;
+    return Time::Frame() % FRAMES_APART == 0;
+}
+
 Refusal Refusal::Of(const Sight& sight, const ClickRun* run) {
     const bool isAnother = run && sight != run->Seen;
     return {sight, isAnother ? std::max(sight.ShownAt, run->ClickedAt) : sight.ShownAt};
@@ -71,7 +80,10 @@ bool Refusal::IsOver(const Sight& now) const {
 }
 
 void Refusal::Follow(const Sight& now) {
-    if (now != Seen) *this = {now, std::max(now.ShownAt, Time::UnscaledNow())};
+    const double looked = std::exchange(LookedAt, Time::UnscaledNow());
+    if (now == Seen) return;
+    Seen = now;
+    SeenFrom = std::max(now.ShownAt, looked);
 }
 
 bool Sight::IsShowing() const {

@@ -38,10 +38,14 @@ struct Refusal {
     /// that click.
     double SeenFrom = 0;
 
+    /// When a press that waits on what comes under it last looked.
+    double LookedAt = -std::numeric_limits<double>::infinity();
+
     static Refusal Of(const Sight& sight, const ClickRun* run);
     /// Whether the press, which sees `now`, has seen it for long enough; false once it sees something else.
     bool IsOver(const Sight& now) const;
-    /// For a press that waits on what comes under it: begins the wait anew where it sees something else now.
+    /// For a press that waits on what comes under it, and looks now and then (`Press::IsFrameToLookAgain`): begins
+    /// the wait anew where it sees something else now, from when that came, but no sooner than its last look.
     void Follow(const Sight& now);
 };
 
@@ -63,9 +67,15 @@ public:
     /// in answer to a finger or a key, less than `BURST_GAP` ago. Whatever changes inside a view meanwhile, and every
     /// view that was in sight before the run began, such as the HUD beside a fight's controls, takes the press.
     static bool IsUnseen(const Sight& sight, const ClickRun* run);
+    /// Whether this frame is one in which a finger or a key held on nothing looks again, by the hit test, for a control
+    /// that acts while held: a delay of a few frames is lost on the eye, while every frame would cost as much as the
+    /// rest of a fight's logic.
+    static bool IsFrameToLookAgain();
 
     /// The object whose targets a finger at that point would press, or null.
     static Handle<SceneObject> ReceiverAt(Vec2 point);
+    /// The same for what the hit test found there.
+    static Handle<SceneObject> ReceiverOf(Handle<SceneObject> hit);
     /// Whether the object has a target that acts while held (`PointerTarget::ActsWhileHeld`).
     static bool ActsWhileHeld(const SceneObject& receiver);
     /// The target that would take a drag or the wheel at that point, or null.

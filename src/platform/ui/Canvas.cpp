@@ -22,16 +22,35 @@ bool TakesInput(const SceneObject& object) {
     });
 }
 
-SceneObject* TopmostAt(SceneObject& object, Vec2 point) {
-    if (!object.IsActiveInScene()) return nullptr;
-    const std::optional<Affine> toLocal = object.LocalToWorld().Inverse();
-    const bool isInside = toLocal && object.LocalRect().Contains(toLocal->Point(point));
-    if (const Handle<Mask> mask = object.Get<Mask>(); mask && mask->IsRunning() && !isInside) return nullptr;
+/// A bit for each point of a walk, of 64 at the most.
+using Points = std::uint64_t;
 
-    for (SceneObject& child : object.Children() | std::views::reverse) {
-        if (SceneObject* hit = TopmostAt(child, point)) return hit;
+/// Finds the topmost object under each of the points that are `looking` at or below the object, and returns those it
+/// found. One walk serves them all, since placing each object is what costs.
+Points TopmostAt(SceneObject& object, std::span<const Vec2> points, Points looking,
+                 std::span<Handle<SceneObject>> hits) {
+    if (!looking || !object.IsActiveInScene()) return 0;
+    const std::optional<Affine> toLocal = object.LocalToWorld().Inverse();
+    Points inside = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Points bit = Points{1} << i;
+        if (looking & bit && toLocal && object.LocalRect().Contains(toLocal->Point(points[i]))) inside |= bit;
     }
-    return isInside && TakesInput(object) ? &object : nullptr;
+    // Most objects are leaves away from every point, which need not be asked more.
+    if (!inside && object.Children().empty()) return 0;
+    if (const Handle<Mask> mask = object.Get<Mask>(); mask && mask->IsRunning()) looking &= inside;
+
+    Points found = 0;
+    for (SceneObject& child : object.Children() | std::views::reverse) {
+        found |= TopmostAt(child, points, looking & ~found, hits);
+    }
+    if (const Points mine = inside & looking & ~found; mine && TakesInput(object)) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (mine & Points{1} << i) hits[i] = &object;
+        }
+        found |= mine;
+    }
+    return found;
 }
 
 }  // namespace
@@ -49,10 +68,20 @@ std::span<const Handle<Canvas>> Canvas::All() {
 }
 
 Handle<SceneObject> Canvas::HitTest(Vec2 point) {
-    for (const Handle<Canvas>& canvas : sRunning | std::views::reverse) {
-        if (SceneObject* hit = TopmostAt(canvas->Object(), point)) return hit;
+    Handle<SceneObject> hit;
+    HitTest({&point, 1}, {&hit, 1});
+    return hit;
+}
+
+void Canvas::HitTest(std::span<const Vec2> points, std::span<Handle<SceneObject>> hits) {
+    if (points.size() > MOST_AT_ONCE || hits.size() != points.size()) {
+        throw std::invalid_argument("a hit test takes as many places as it gives hits, 64 at the most");
     }
-    return nullptr;
+    std::ranges::fill(hits, nullptr);
+    Points looking = points.size() == MOST_AT_ONCE ? ~Points{0} : (Points{1} << points.size()) - 1;
+    for (const Handle<Canvas>& canvas : sRunning | std::views::reverse) {
+        looking &= ~TopmostAt(canvas->Object(), points, looking, hits);
+    }
 }
 
 void Canvas::OnEnable() {

@@ -27,6 +27,9 @@ public:
 
     /// The topmost object at a point that takes or blocks input, over all canvases; or null.
     static Handle<SceneObject> HitTest(Vec2 point);
+    static constexpr std::size_t MOST_AT_ONCE = 64;
+    /// The same for up to `MOST_AT_ONCE` points at once, for little more than the cost of one.
+    static void HitTest(std::span<const Vec2> points, std::span<Handle<SceneObject>> hits);
 
 private:
     void OnEnable() override;
