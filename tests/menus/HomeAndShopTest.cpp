@@ -9,6 +9,8 @@
 #include "menus/shop/FighterStats.h"
 #include "menus/shop/ShopMenu.h"
 #include "menus/store/OfferPopups.h"
+#include "menus/story/StoryModeMenu.h"
+#include "menus/story/StoryModeMissionItem.h"
 #include "menus/team/ChooseFighterMenu.h"
 #include "menus/tournament/TournamentManager.h"
 #include "platform/Input.h"
@@ -242,6 +244,20 @@ TEST_F(Menus, AKeycapShowsWhereItsKeyReachesAndNotThroughTheDimOfADialog) {
     PressKey("Return");
     StepSeconds(0.5);
     EXPECT_EQ(PlaysKeycap(), 1);
+
+    // A panel that a screen shows over itself dims it too: the next mission's tile under its detail.
+    StoryModeMenu& map = *CanvasManager::Push(GlobalInfo::UIMenuStoryMode).As<StoryModeMenu>();
+    StepSeconds(0.5);
+    const auto tile =
+        std::ranges::find_if(map.StoryMission, [](const auto& tile) { return tile->ShortcutKey->IsActiveInScene(); });
+    ASSERT_NE(tile, map.StoryMission.end());
+    const Fader& tilesKeycap = *(*tile)->ShortcutKey->Get<Fader>();
+    EXPECT_EQ(tilesKeycap.Alpha, 1);
+    PressKey("Return");
+    StepSeconds(0.5);
+    ASSERT_TRUE(map.MiniPopup->IsActiveInScene());
+    EXPECT_EQ(tilesKeycap.Alpha, 0);
+    EXPECT_EQ(Find("NextButton/Key")->Get<Fader>()->Alpha, 1);
 }
 
 TEST_F(Menus, ThePromoButtonGoesThroughItsOffersInOrder) {

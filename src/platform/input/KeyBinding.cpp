@@ -11,6 +11,8 @@ REGISTER_COMPONENT(KeyBinding)
 namespace {
 
 std::vector<Handle<KeyBinding>> sRunning;
+/// Whether a binding has come or gone since the hints were last shown.
+bool sAreHintsDue = false;
 
 /// The part of the control that no mask around it cuts off, as a finger would find it in a scrolled list; empty when
 /// nothing of it shows.
@@ -207,19 +209,25 @@ void KeyBinding::Follow(std::span<const std::string> held, bool mayClick) {
 
 void KeyBinding::OnEnable() {
     sRunning.push_back(this);
-    ShowHints();
+    if (const Handle<Fader> hint = Object().Get<Fader>()) hint->Alpha = 0;
+    sAreHintsDue = true;
 }
 
 void KeyBinding::OnDisable() {
     std::erase(sRunning, this);
     Follow({}, false);
+    sAreHintsDue = true;
 }
 
 void KeyBinding::OnLateFrame() {
-    // A hint that lags its dialog's dim by a few frames is lost on the eye, while the dim fades in.
+    // Where bindings come or go, so does a dialog, and its dim with it. Otherwise a hint that lags what moves by a few
+    // frames is lost on the eye.
     constexpr int FRAMES_APART = 8;
     static std::int64_t shownIn = -1;
-    if (Time::Frame() % FRAMES_APART == 0 && std::exchange(shownIn, Time::Frame()) != Time::Frame()) ShowHints();
+    if (!sAreHintsDue && Time::Frame() % FRAMES_APART != 0) return;
+    if (std::exchange(shownIn, Time::Frame()) == Time::Frame()) return;
+    sAreHintsDue = false;
+    ShowHints();
 }
 
 void KeyBinding::ShowHints() {

@@ -38,11 +38,11 @@ public:
     static bool IsInBurst(std::string_view key);
     /// Forgets every run of a key, and every key refused or held on nothing.
     static void Forget();
-    /// Shows each hint while the keyboard is in use, where its key reaches its control: not through the dim of a dialog
-    /// above it, nor under a tutorial. Every few frames, and when a binding comes.
-    static void ShowHints();
 
 private:
+    /// Shows each hint while the keyboard is in use, where its key reaches its control: not through the dim of a dialog
+    /// above it, nor under a tutorial. Every few frames, and in the frame in which a binding comes or goes.
+    static void ShowHints();
     void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
